@@ -1,0 +1,26 @@
+# One static library per source folder, with its tests in the mirrored folder under tests/.
+#   kitchen_module(platform_core DIR platform/core DEPS nlohmann_json::nlohmann_json)
+# Sources and tests are globbed so that adding a file needs no edit here.
+set(KITCHEN_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+
+function(kitchen_module name)
+  cmake_parse_arguments(M "" "DIR" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${M_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${KITCHEN_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${M_DEPS})
+
+  if(KITCHEN_BUILD_TESTS)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${M_DIR}/*.cpp)
+    if(tests)
+      add_executable(test_${name} ${tests})
+      target_compile_options(test_${name} PRIVATE ${KITCHEN_WARNINGS})
+      target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+      target_link_libraries(test_${name} PRIVATE ${name} ${M_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+      gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                           PROPERTIES ENVIRONMENT "KITCHEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                           DISCOVERY_TIMEOUT 60)
+    endif()
+  endif()
+endfunction()

@@ -1,0 +1,92 @@
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+namespace platform {
+namespace {
+
+struct SinkEntry {
+    int id;
+    Log::Sink sink;
+};
+
+struct LogState {
+    std::vector<SinkEntry> sinks;
+    int nextId = 1;
+    bool toStderr = true;
+    std::unique_ptr<std::ofstream> file;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+        case LogLevel::Info: break;
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view line) {
+    LogState& s = State();
+    if (s.toStderr) {
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+    }
+    if (s.file) {
+        *s.file << Prefix(level) << line << '\n';
+        s.file->flush();
+    }
+    // A sink may remove itself while it runs: index the list and call a copy of the sink.
+    for (std::size_t i = 0; i < s.sinks.size(); ++i) {
+        auto sink = s.sinks[i].sink;
+        sink(level, line);
+    }
+}
+
+int Log::AddSink(Sink sink) {
+    LogState& s = State();
+    s.sinks.push_back({s.nextId, std::move(sink)});
+    return s.nextId++;
+}
+
+void Log::RemoveSink(int id) {
+    auto& sinks = State().sinks;
+    sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const SinkEntry& e) { return e.id == id; }),
+                sinks.end());
+}
+
+void Log::SetStderr(bool on) { State().toStderr = on; }
+
+bool Log::SetFile(const std::string& path) {
+    LogState& s = State();
+    s.file.reset();
+    if (path.empty()) return true;
+    auto file = std::make_unique<std::ofstream>(path, std::ios::app);
+    if (!*file) return false;
+    s.file = std::move(file);
+    return true;
+}
+
+LogCapture::LogCapture()
+    : id_(Log::AddSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {}
+
+LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+int LogCapture::Count(std::string_view text) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [text](const std::string& l) {
+        return l.find(text) != std::string::npos;
+    }));
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class SceneObject;
+
+// What a field needs while it is read from a scene file: where it is (for error messages), how to reach
+// objects by path and assets by name, and a queue for work that must wait until every object exists.
+class FieldReader {
+public:
+    virtual ~FieldReader() = default;
+
+    // JSON path of the value being read, e.g. "/objects/2/components/0/fields/TableItems/1".
+    const std::string& path() const { return path_; }
+    void Problem(std::string_view reason);
+
+    virtual void Report(const std::string& jsonPath, std::string_view reason) = 0;
+    virtual SceneObject* ResolveObject(std::string_view objectPath) = 0;
+    virtual Sprite FindSprite(std::string_view name) = 0;
+    virtual AudioClip FindClip(std::string_view name) = 0;
+    virtual Font FindFont(std::string_view name) = 0;
+    // Runs after every object of the file exists, with path() restored to the current one.
+    void Defer(std::function<void()> work);
+    void RunDeferred();
+
+    // Scoped extension of the JSON path.
+    class Scope {
+    public:
+        Scope(FieldReader& r, std::string_view key) : r_(r), size_(r.path_.size()) {
+            r_.path_ += '/';
+            r_.path_ += key;
+        }
+        Scope(FieldReader& r, std::size_t index) : Scope(r, std::to_string(index)) {}
+        ~Scope() { r_.path_.resize(size_); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        FieldReader& r_;
+        std::size_t size_;
+    };
+
+private:
+    std::string path_;
+    std::vector<std::pair<std::string, std::function<void()>>> deferred_;
+};
+
+// Old-to-new object ids of a cloned hierarchy.
+class RefRemap {
+public:
+    void Add(ObjectId from, ObjectId to) { map_[Key(from)] = to; }
+    ObjectId Map(ObjectId id) const {
+        auto it = map_.find(Key(id));
+        return it == map_.end() ? id : it->second;
+    }
+
+private:
+    static std::uint64_t Key(ObjectId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
+    std::unordered_map<std::uint64_t, ObjectId> map_;
+};
+
+}  // namespace platform

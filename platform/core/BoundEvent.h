@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Value.h"
 
 namespace platform {

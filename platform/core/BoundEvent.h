@@ -43,16 +43,17 @@ public:
 
     // Returns a token for RemoveListener.
     int AddListener(Listener listener) {
-        runtime_.push_back({nextToken_, std::move(listener)});
+        runtime_.push_back({nextToken_, std::move(listener), false});
         return nextToken_++;
     }
+    // Removal during an Invoke takes effect when that Invoke is over.
     void RemoveListener(int token) {
         for (auto& r : runtime_)
-            if (r.token == token) r.listener = nullptr;
+            if (r.token == token) r.removed = true;
         if (depth_ == 0) Compact();
     }
     void RemoveAllListeners() {
-        for (auto& r : runtime_) r.listener = nullptr;
+        for (auto& r : runtime_) r.removed = true;
         if (depth_ == 0) Compact();
     }
 
@@ -62,7 +63,6 @@ public:
         ++depth_;
         const std::size_t count = runtime_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (!runtime_[i].listener) continue;
             auto listener = runtime_[i].listener;
             Guarded("bound event", "listener", "Invoke", [&] { listener(args...); });
         }
@@ -76,12 +76,13 @@ private:
         return Value(a);
     }
     void Compact() {
-        std::erase_if(runtime_, [](const auto& r) { return !r.listener; });
+        std::erase_if(runtime_, [](const auto& r) { return r.removed; });
     }
 
     struct Runtime {
         int token;
         Listener listener;
+        bool removed = false;
     };
     std::vector<Runtime> runtime_;
     int nextToken_ = 1;

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "platform/core/Log.h"
+
+using namespace platform;
+using probe::Journal;
+using probe::Probe;
+using testing::ElementsAre;
+
+class Lifecycle : public testing::Test, public probe::WorldFixture {};
+
+TEST_F(Lifecycle, CallsEntryPointsInFrameOrder) {
+    SceneObject& a = world.CreateObject("a");
+    a.AddComponent<Probe>();
+    EXPECT_THAT(Journal(), ElementsAre("a.Awake", "a.OnEnable"));
+    Journal().clear();
+    Frame();
+    Frame();
+    EXPECT_THAT(Journal(), ElementsAre("a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivation) {
+    SceneObject& parent = world.CreateObject("parent");
+    parent.SetActive(false);
+    SceneObject& child = world.CreateObject("child", &parent.transform());
+    child.AddComponent<Probe>();
+    Frame();
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.SetActive(true);
+    EXPECT_THAT(Journal(), ElementsAre("child.Awake", "child.OnEnable"));
+    Frame();
+    EXPECT_THAT(Journal(), testing::Contains("child.Start"));
+    Journal().clear();
+    parent.SetActive(false);
+    Frame();
+    EXPECT_THAT(Journal(), ElementsAre("child.OnDisable"));
+}
+
+TEST_F(Lifecycle, DisabledComponentSkipsUpdatesAndStartsWhenEnabled) {
+    SceneObject& a = world.CreateObject("a");
+    Probe& p = a.AddComponent<Probe>();
+    p.SetEnabled(false);
+    Journal().clear();
+    Frame();
+    EXPECT_THAT(Journal(), ElementsAre());
+    p.SetEnabled(true);
+    Frame();
+    EXPECT_THAT(Journal(), ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
+    SceneObject& parent = world.CreateObject("parent");
+    SceneObject& child = world.CreateObject("child", &parent.transform());
+    child.AddComponent<Probe>();
+    Ref<SceneObject> childRef = child;
+    Frame();
+    Journal().clear();
+    world.Destroy(parent);
+    EXPECT_TRUE(childRef);
+    EXPECT_EQ(world.Find("child"), &child);  // still findable until the frame ends
+    world.FlushDestroys();
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(world.Find("child"), nullptr);
+    EXPECT_THAT(Journal(), ElementsAre("child.OnDisable", "child.OnDestroy"));
+    EXPECT_THROW((void)childRef->name, MissingReference);
+    try {
+        (void)childRef->name;
+    } catch (const MissingReference& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("'child'"));
+    }
+}
+
+TEST_F(Lifecycle, ExceptionIsLoggedAsOneLineAndTheFrameGoesOn) {
+    LogCapture log;
+    SceneObject& a = world.CreateObject("a");
+    a.AddComponent<Probe>().throwInUpdate = true;
+    world.CreateObject("b").AddComponent<Probe>();
+    Journal().clear();
+    Frame();
+    EXPECT_THAT(Journal(), testing::Contains("b.Update"));
+    EXPECT_THAT(Journal(), testing::Contains("b.LateUpdate"));
+    ASSERT_EQ(log.Count("Exception in"), 1);
+    EXPECT_TRUE(log.Contains("Exception in 'a' Probe.Update: boom"));
+}
+
+TEST_F(Lifecycle, ComponentAddedDuringUpdateRunsFromTheNextFrame) {
+    struct Spawner : Component {
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            world().CreateObject("spawned").AddComponent<Probe>();
+        }
+    };
+    world.CreateObject("s").AddComponent<Spawner>();
+    Frame();
+    EXPECT_THAT(Journal(), ElementsAre("spawned.Awake", "spawned.OnEnable"));
+    Frame();
+    EXPECT_THAT(Journal(), ElementsAre("spawned.Awake", "spawned.OnEnable", "spawned.Start", "spawned.Update",
+                                       "spawned.LateUpdate"));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+enum class Key { Escape, Space, Enter, Count };
+
+// What the pointer and keys did this frame, as game code reads it. Screen pixels, origin bottom-left.
+// A backend (window events, or the headless test driver) writes the raw state between frames; the engine
+// turns it into per-frame edges with BeginFrame.
+class Input {
+public:
+    Vector2 mousePosition() const { return position_; }
+    bool GetMouseButton(int button) const { return button == 0 && held_; }
+    bool GetMouseButtonDown(int button) const { return button == 0 && down_; }
+    bool GetMouseButtonUp(int button) const { return button == 0 && up_; }
+    bool GetKeyDown(Key key) const { return keyDown_[static_cast<int>(key)]; }
+    bool GetKey(Key key) const { return keyHeld_[static_cast<int>(key)]; }
+
+    // Backend side: the latest raw state. Presses and releases shorter than a frame are not lost.
+    void SetPointer(Vector2 screen) { position_ = screen; }
+    void PressPointer() { rawHeld_ = true; pressedSinceFrame_ = true; }
+    void ReleasePointer() { rawHeld_ = false; releasedSinceFrame_ = true; }
+    void PressKey(Key key) { rawKey_[static_cast<int>(key)] = true; keyPressedSinceFrame_[static_cast<int>(key)] = true; }
+    void ReleaseKey(Key key) { rawKey_[static_cast<int>(key)] = false; }
+
+    void BeginFrame() {
+        down_ = pressedSinceFrame_;
+        up_ = releasedSinceFrame_;
+        held_ = rawHeld_ || pressedSinceFrame_;
+        pressedSinceFrame_ = releasedSinceFrame_ = false;
+        for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+            keyDown_[k] = keyPressedSinceFrame_[k];
+            keyHeld_[k] = rawKey_[k] || keyPressedSinceFrame_[k];
+            keyPressedSinceFrame_[k] = false;
+        }
+    }
+
+private:
+    Vector2 position_;
+    bool rawHeld_ = false, pressedSinceFrame_ = false, releasedSinceFrame_ = false;
+    bool held_ = false, down_ = false, up_ = false;
+    bool rawKey_[static_cast<int>(Key::Count)] = {};
+    bool keyPressedSinceFrame_[static_cast<int>(Key::Count)] = {};
+    bool keyDown_[static_cast<int>(Key::Count)] = {};
+    bool keyHeld_[static_cast<int>(Key::Count)] = {};
+};
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ads/AdRequestRecord.h"
+#include "platform/ads/AdTypes.h"
+#include "platform/ads/AdsConfig.h"
+#include "platform/ads/BannerView.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/ads/RewardedVideoAd.h"
+
+namespace platform::ads {
+
+class AdNetwork;
+
+// The simulated mobile ads SDK. Nothing fires inside a call: loads answer after the configured latency
+// and every event waits for Update, which the engine calls once a frame on the main loop, so handlers
+// may change game state and the interface directly.
+class MobileAds {
+public:
+    explicit MobileAds(AdsConfig config = {});
+
+    // The real SDK needs this first; here loads work without it and the id is only kept.
+    void Initialize(std::string appId);
+    const std::string& AppId() const { return appId_; }
+
+    std::shared_ptr<BannerView> CreateBanner(std::string unitId, AdSize size, AdPosition position);
+    std::shared_ptr<InterstitialAd> CreateInterstitial(std::string unitId);
+    const std::shared_ptr<RewardedVideoAd>& RewardedVideo() const { return rewardedVideo_; }
+
+    // Answers the loads that are due, plays the video on, then delivers the queued events in order.
+    void Update(double deltaSeconds);
+
+    // What the player sees.
+    FullScreenAd Showing() const;
+    // Positions of the banners on screen, oldest first.
+    std::vector<AdPosition> VisibleBanners() const;
+    double VideoElapsed() const;
+    bool VideoFinished() const;
+    bool CloseAvailable() const;
+
+    // What the player (or a test, a script, the windowed front end) does. Each answers whether it did
+    // anything. A tap never opens anything outside the game; only the events a real tap sends are sent.
+    //
+    // Refused for a video in its first five seconds unless it has ended.
+    bool CloseShowing();
+    // Jumps the video to its end: Rewarded now, and it stays up until closed.
+    bool FinishVideo();
+    // Leaves the video at once; before its end nothing is granted.
+    bool AbandonVideo();
+    // Taps the full-screen advert: leaving application.
+    bool ClickShowing();
+    // Taps the newest visible banner at that position: opening, leaving application, closed.
+    bool ClickBanner(AdPosition position);
+
+    const std::vector<AdRequestRecord>& Requests() const;
+    const AdsConfig& Config() const;
+
+private:
+    bool Close(const std::shared_ptr<Ad>& ad);
+
+    std::shared_ptr<AdNetwork> network_;
+    std::shared_ptr<RewardedVideoAd> rewardedVideo_;
+    std::vector<std::weak_ptr<BannerView>> banners_;
+    std::string appId_;
+};
+
+}  // namespace platform::ads

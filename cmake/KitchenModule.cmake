@@ -1,7 +1,12 @@
 # One static library per source folder, with its tests in the mirrored folder under tests/.
 #   kitchen_module(platform_core DIR platform/core DEPS nlohmann_json::nlohmann_json)
 # Sources and tests are globbed so that adding a file needs no edit here.
+# GCC 12 reports -Wrestrict inside std::string concatenation and -Wmaybe-uninitialized through
+# std::optional at -O2/-O3 where no fault exists; those two stay off so optimised builds keep -Werror.
 set(KITCHEN_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND KITCHEN_WARNINGS -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 function(kitchen_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS;TEST_DEPS" ${ARGN})

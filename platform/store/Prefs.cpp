@@ -39,9 +39,11 @@ void Prefs::DeleteAll() {
 
 PrefsStore* Prefs::Writable(std::string_view call, std::optional<std::string_view> key) {
     if (!store_) {
-        const std::string argument = key ? "\"" + std::string(*key) + "\"" : "";
-        Log::Error("prefs: Prefs::" + std::string(call) + "(" + argument +
-                   ") with no store installed; nothing written");
+        std::string line = "prefs: Prefs::";
+        line.append(call).append("(");
+        if (key) line.append("\"").append(*key).append("\"");
+        line.append(") with no store installed; nothing written");
+        Log::Error(line);
     }
     return store_;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+struct EngineConfig {
+    std::filesystem::path contentDir = "content";
+    // Empty: an in-memory store (tests, scenario runs); otherwise the preference file to open.
+    std::optional<std::filesystem::path> prefsFile;
+    std::optional<std::uint32_t> seed;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+}  // namespace platform

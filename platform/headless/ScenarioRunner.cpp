@@ -1,0 +1,280 @@
+#include "platform/headless/ScenarioRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "platform/core/TypeInfo.h"
+#include "platform/engine/Engine.h"
+
+namespace platform {
+namespace {
+
+std::optional<float> ToFloat(const std::string& s) {
+    float v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<int> ToInt(const std::string& s) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<bool> ToBool(const std::string& s) {
+    if (s == "true" || s == "on" || s == "1") return true;
+    if (s == "false" || s == "off" || s == "0") return false;
+    return std::nullopt;
+}
+
+std::optional<Key> ToKey(const std::string& s) {
+    if (s == "escape" || s == "back") return Key::Escape;
+    if (s == "space") return Key::Space;
+    if (s == "enter") return Key::Enter;
+    return std::nullopt;
+}
+
+// A call argument as written: an int, a float, true/false, @path for an object, else a string.
+Value ToValue(const std::string& s, World& world) {
+    if (auto i = ToInt(s)) return *i;
+    if (auto f = ToFloat(s)) return *f;
+    if (s == "true" || s == "false") return s == "true";
+    if (s.size() > 1 && s.front() == '@') return Ref<SceneObject>(world.FindByPath(s.substr(1)));
+    return s;
+}
+
+std::string Fmt(float v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+}
+
+std::string Fmt(Vector3 v) { return "(" + Fmt(v.x) + ", " + Fmt(v.y) + ", " + Fmt(v.z) + ")"; }
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(Engine& engine, std::ostream& out) : engine_(engine), driver_(engine), out_(out) {}
+
+void ScenarioRunner::AddCommand(std::string name, Handler handler) { extra_[std::move(name)] = std::move(handler); }
+
+void ScenarioRunner::Pass() { ++passed_; }
+
+void ScenarioRunner::Fail(const ScenarioCommand& cmd, const std::string& found) {
+    ++failed_;
+    out_ << "line " << cmd.line << ": " << cmd.text << ": " << found << '\n';
+}
+
+bool ScenarioRunner::Args(const ScenarioCommand& cmd, std::size_t min, std::size_t max) {
+    if (cmd.args.size() >= min && cmd.args.size() <= max) return true;
+    Fail(cmd, "expects " + (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+                  " arguments, found " + std::to_string(cmd.args.size()));
+    return false;
+}
+
+SceneObject* ScenarioRunner::Object(const ScenarioCommand& cmd, const std::string& path) {
+    SceneObject* o = engine_.world.FindByPath(path);
+    if (!o) Fail(cmd, "no object at '" + path + "'");
+    return o;
+}
+
+int ScenarioRunner::Run(const ScenarioScript& script) {
+    for (const std::string& e : script.errors) {
+        ++failed_;
+        out_ << e << '\n';
+    }
+    for (const ScenarioCommand& cmd : script.commands) Execute(cmd);
+    out_ << passed_ << " passed, " << failed_ << " failed\n";
+    return failed_ == 0 ? 0 : 1;
+}
+
+void ScenarioRunner::Execute(const ScenarioCommand& cmd) {
+    const auto& a = cmd.args;
+    World& world = engine_.world;
+    auto number = [&](std::size_t i) -> std::optional<float> {
+        auto v = ToFloat(a[i]);
+        if (!v) Fail(cmd, "'" + a[i] + "' is not a number");
+        return v;
+    };
+
+    if (auto it = extra_.find(cmd.name); it != extra_.end()) {
+        it->second(*this, cmd);
+    } else if (cmd.name == "expect") {
+        Expect(cmd);
+    } else if (cmd.name == "wait") {
+        if (Args(cmd, 1, 1))
+            if (auto s = number(0)) driver_.Advance(*s);
+    } else if (cmd.name == "frames") {
+        if (!Args(cmd, 1, 1)) return;
+        if (auto n = ToInt(a[0])) driver_.Frames(*n);
+        else Fail(cmd, "'" + a[0] + "' is not a whole number");
+    } else if (cmd.name == "seed") {
+        if (!Args(cmd, 1, 1)) return;
+        if (auto n = ToInt(a[0])) world.random.InitState(static_cast<std::uint32_t>(*n));
+        else Fail(cmd, "'" + a[0] + "' is not a whole number");
+    } else if (cmd.name == "timescale") {
+        if (Args(cmd, 1, 1))
+            if (auto s = number(0)) world.time.timeScale = *s;
+    } else if (cmd.name == "prefs-clear") {
+        engine_.prefs.DeleteAll();
+    } else if (cmd.name == "pref-int" || cmd.name == "pref-float" || cmd.name == "pref-string") {
+        if (!Args(cmd, 2, 2)) return;
+        if (cmd.name == "pref-string") {
+            engine_.prefs.SetString(a[0], a[1]);
+        } else if (cmd.name == "pref-int") {
+            if (auto n = ToInt(a[1])) engine_.prefs.SetInt(a[0], *n);
+            else Fail(cmd, "'" + a[1] + "' is not a whole number");
+        } else if (auto f = number(1)) {
+            engine_.prefs.SetFloat(a[0], *f);
+        }
+    } else if (cmd.name == "log-clear") {
+        log_.Clear();
+    } else if (cmd.name == "key") {
+        if (!Args(cmd, 1, 1)) return;
+        if (auto k = ToKey(a[0])) driver_.Key(*k);
+        else Fail(cmd, "unknown key '" + a[0] + "' (escape, space, enter)");
+    } else if (cmd.name == "press" || cmd.name == "move" || cmd.name == "tap") {
+        if (!Args(cmd, 2, 2)) return;
+        auto x = number(0), y = number(1);
+        if (!x || !y) return;
+        if (cmd.name == "press") driver_.Press({*x, *y});
+        else if (cmd.name == "move") driver_.MoveTo({*x, *y});
+        else driver_.Tap({*x, *y});
+    } else if (cmd.name == "release") {
+        driver_.Release();
+    } else if (cmd.name == "set-active") {
+        if (!Args(cmd, 2, 2)) return;
+        auto on = ToBool(a[1]);
+        if (!on) return Fail(cmd, "'" + a[1] + "' is not true or false");
+        if (SceneObject* o = Object(cmd, a[0])) o->SetActive(*on);
+    } else if (cmd.name == "call") {
+        // call "Path" [Component.]Method [arg]
+        if (!Args(cmd, 2, 3)) return;
+        SceneObject* o = Object(cmd, a[0]);
+        if (!o) return;
+        const Value arg = a.size() == 3 ? ToValue(a[2], world) : Value{};
+        const auto dot = a[1].find('.');
+        if (dot == std::string::npos) {
+            o->SendMessage(a[1], arg);
+            return;
+        }
+        Component* c = o->GetComponent(a[1].substr(0, dot));
+        if (!c) return Fail(cmd, "'" + a[0] + "' has no " + a[1].substr(0, dot));
+        if (!c->Call(a[1].substr(dot + 1), arg)) Fail(cmd, "the call was refused (see the log)");
+    } else {
+        Fail(cmd, "unknown command '" + cmd.name + "'");
+    }
+}
+
+void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
+    if (cmd.args.empty()) return Fail(cmd, "expect what?");
+    const std::string& what = cmd.args[0];
+    const std::vector<std::string> a(cmd.args.begin() + 1, cmd.args.end());
+    auto check = [&](bool ok, const std::string& found) { ok ? Pass() : Fail(cmd, "found " + found); };
+    auto need = [&](std::size_t min, std::size_t max) {
+        if (a.size() >= min && a.size() <= max) return true;
+        Fail(cmd, "expect " + what + " takes " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +
+                      " arguments");
+        return false;
+    };
+    auto number = [&](std::size_t i, float fallback) -> std::optional<float> {
+        if (i >= a.size()) return fallback;
+        auto v = ToFloat(a[i]);
+        if (!v) Fail(cmd, "'" + a[i] + "' is not a number");
+        return v;
+    };
+    World& world = engine_.world;
+
+    if (what == "active" || what == "active-self") {
+        if (!need(2, 2)) return;
+        auto want = ToBool(a[1]);
+        if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
+        SceneObject* o = Object(cmd, a[0]);
+        if (!o) return;
+        const bool is = what == "active" ? o->activeInHierarchy() : o->activeSelf();
+        check(is == *want, is ? "active" : "inactive");
+    } else if (what == "exists") {
+        if (!need(2, 2)) return;
+        auto want = ToBool(a[1]);
+        if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
+        SceneObject* o = world.FindByPath(a[0]);
+        const bool is = o && !o->destroyPending();
+        check(is == *want, is ? "it exists" : "no such object");
+    } else if (what == "position" || what == "local-position") {
+        // expect position PATH x y [tolerance]
+        if (!need(3, 4)) return;
+        SceneObject* o = Object(cmd, a[0]);
+        auto x = number(1, 0), y = number(2, 0), tol = number(3, 0.01f);
+        if (!o || !x || !y || !tol) return;
+        const Vector3 p = what == "position" ? o->transform().position() : o->transform().localPosition;
+        check(std::abs(p.x - *x) <= *tol && std::abs(p.y - *y) <= *tol, Fmt(p));
+    } else if (what == "scale") {
+        // expect scale PATH s [tolerance]: x and y of the local scale
+        if (!need(2, 3)) return;
+        SceneObject* o = Object(cmd, a[0]);
+        auto s = number(1, 0), tol = number(2, 0.01f);
+        if (!o || !s || !tol) return;
+        const Vector3 v = o->transform().localScale;
+        check(std::abs(v.x - *s) <= *tol && std::abs(v.y - *s) <= *tol, Fmt(v));
+    } else if (what == "rotation") {
+        if (!need(2, 3)) return;
+        SceneObject* o = Object(cmd, a[0]);
+        auto z = number(1, 0), tol = number(2, 0.01f);
+        if (!o || !z || !tol) return;
+        const float is = o->transform().eulerAngles().z;
+        check(std::abs(std::remainder(is - *z, 360.0f)) <= *tol, Fmt(is));
+    } else if (what == "children") {
+        if (!need(2, 2)) return;
+        SceneObject* o = Object(cmd, a[0]);
+        auto n = ToInt(a[1]);
+        if (!o) return;
+        if (!n) return Fail(cmd, "'" + a[1] + "' is not a whole number");
+        check(o->transform().childCount() == *n, std::to_string(o->transform().childCount()));
+    } else if (what == "pref-int") {
+        if (!need(2, 2)) return;
+        auto n = ToInt(a[1]);
+        if (!n) return Fail(cmd, "'" + a[1] + "' is not a whole number");
+        if (!engine_.prefs.HasKey(a[0])) return check(false, "no key '" + a[0] + "'");
+        const int is = engine_.prefs.GetInt(a[0], 0);
+        check(is == *n && engine_.prefs.GetInt(a[0], 1) == *n, std::to_string(is));
+    } else if (what == "pref-float") {
+        if (!need(2, 3)) return;
+        auto f = number(1, 0), tol = number(2, 0.001f);
+        if (!f || !tol) return;
+        const float is = engine_.prefs.GetFloat(a[0], std::nanf(""));
+        check(std::abs(is - *f) <= *tol, std::isnan(is) ? "no float under '" + a[0] + "'" : Fmt(is));
+    } else if (what == "pref-string") {
+        if (!need(2, 2)) return;
+        const std::string missing = "\x01missing";
+        const std::string is = engine_.prefs.GetString(a[0], missing);
+        check(is == a[1], is == missing ? "no string under '" + a[0] + "'" : "\"" + is + "\"");
+    } else if (what == "no-pref") {
+        if (!need(1, 1)) return;
+        check(!engine_.prefs.HasKey(a[0]), "key '" + a[0] + "' is set");
+    } else if (what == "log" || what == "no-log") {
+        if (!need(1, 1)) return;
+        const bool seen = log_.Contains(a[0]);
+        check(seen == (what == "log"), seen ? "it was logged" : "no such line in " + std::to_string(log_.Lines().size()) + " lines");
+    } else if (what == "log-count") {
+        if (!need(2, 2)) return;
+        auto n = ToInt(a[1]);
+        if (!n) return Fail(cmd, "'" + a[1] + "' is not a whole number");
+        check(log_.Count(a[0]) == *n, std::to_string(log_.Count(a[0])));
+    } else if (what == "tweening") {
+        if (!need(2, 2)) return;
+        SceneObject* o = Object(cmd, a[0]);
+        auto want = ToBool(a[1]);
+        if (!o) return;
+        if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
+        const bool is = engine_.tweens.IsTweening(*o);
+        check(is == *want, is ? "tweening" : "not tweening");
+    } else if (auto it = extra_.find("expect " + what); it != extra_.end()) {
+        it->second(*this, cmd);
+    } else {
+        Fail(cmd, "unknown expectation '" + what + "'");
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/headless/ScenarioScript.h"
+#include "platform/headless/TestDriver.h"
+
+namespace platform {
+
+class Engine;
+
+// Runs a scenario script against a headless engine: commands act, expectations check. Every failed
+// expectation prints one line with its script line, what was expected and what was found; the last
+// line is "N passed, N failed".
+class ScenarioRunner {
+public:
+    ScenarioRunner(Engine& engine, std::ostream& out);
+
+    // 0 when every expectation held and every command ran, else 1.
+    int Run(const ScenarioScript& script);
+
+    int passed() const { return passed_; }
+    int failed() const { return failed_; }
+
+    // Extra commands from layers above the engine (adverts, screenshots, game state).
+    using Handler = std::function<void(ScenarioRunner&, const ScenarioCommand&)>;
+    void AddCommand(std::string name, Handler handler);
+
+    // For handlers: report the outcome of one expectation or a command error.
+    void Pass();
+    void Fail(const ScenarioCommand& cmd, const std::string& found);
+    Engine& engine() { return engine_; }
+    TestDriver& driver() { return driver_; }
+    // The object a path names; reports a failure and answers nullptr when there is none.
+    SceneObject* Object(const ScenarioCommand& cmd, const std::string& path);
+
+private:
+    void Execute(const ScenarioCommand& cmd);
+    void Expect(const ScenarioCommand& cmd);
+    bool Args(const ScenarioCommand& cmd, std::size_t min, std::size_t max);
+
+    Engine& engine_;
+    TestDriver driver_;
+    std::ostream& out_;
+    LogCapture log_;
+    std::map<std::string, Handler, std::less<>> extra_;
+    int passed_ = 0;
+    int failed_ = 0;
+};
+
+}  // namespace platform

@@ -13,7 +13,8 @@ PrefsStore OpenPrefs(const EngineConfig& config) {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), prefs(OpenPrefs(config_)) {
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)), prefs(OpenPrefs(config_)), ads(config_.ads) {
     if (config_.seed) world.random.InitState(*config_.seed);
     assets.Load(config_.contentDir);
     Prefs::Use(&prefs);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/ads/AdsConfig.h"
+
 namespace platform {
 
 struct EngineConfig {
@@ -13,6 +15,7 @@ struct EngineConfig {
     std::optional<std::uint32_t> seed;
     int screenWidth = 1280;
     int screenHeight = 720;
+    ads::AdsConfig ads;
 };
 
 }  // namespace platform

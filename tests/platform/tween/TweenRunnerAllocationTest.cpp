@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
+#include "platform/tween/TweenRunner.h"
+
+// Counts every allocation of this test program, so that a steady update can be shown to make none.
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace platform {
+namespace {
+
+class Tally : public Component {
+public:
+    int updates = 0;
+    int completions = 0;
+    void OnValue(float v) { updates += v >= 0; }
+    void OnFinished(int v) { completions += v; }
+    static void Describe(TypeBuilder<Tally>& t) {
+        t.Method("OnOvenDialValueChanged", &Tally::OnValue).Method("OnOvenDialFinished", &Tally::OnFinished);
+    }
+};
+
+TEST(TweenRunnerAllocation, SteadyUpdatesAllocateNothing) {
+    World world;
+    TweenRunner tweens;
+    SceneObject& script = world.CreateObject("Script");
+    Tally& tally = script.AddComponent<Tally>();
+    // Names longer than any small-string buffer, so copying one per frame would show.
+    const std::string onValue = "OnOvenDialValueChanged", onFinished = "OnOvenDialFinished";
+    for (int i = 0; i < 100; ++i) {
+        SceneObject& o = world.CreateObject("Item " + std::to_string(i));
+        const TweenSettings looping{
+            .duration = 0.7f, .curve = TweenCurve::Spring, .loop = TweenLoop::PingPong};
+        tweens.MoveTo(o, {1, 2, 0}, looping);
+        tweens.RotateTo(o, {0, 0, 90}, looping);
+        if (i % 10 == 0) {
+            // These end during the measured frames and call back with an argument.
+            tweens.ScaleTo(o, {2, 2, 2},
+                           {.duration = 0.05f, .target = script, .onComplete = onFinished, .completeArg = 1});
+        } else {
+            tweens.ValueTo(o, 0, 1, {.duration = 5, .target = script}, onValue);
+        }
+        if (i % 7 == 0) o.SetActive(false);
+    }
+    ASSERT_EQ(tweens.Count(), 300u);
+    tweens.Update(0.01f);  // first frame outside the count, as any later frame
+
+    const long before = allocations.load();
+    for (int frame = 0; frame < 30; ++frame) tweens.Update(1.0f / 60);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(tally.completions, 8);  // the 10 short ones less the two on inactive objects
+    EXPECT_GT(tally.updates, 0);
+}
+
+}  // namespace
+}  // namespace platform

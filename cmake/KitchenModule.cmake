@@ -1,11 +1,12 @@
 # One static library per source folder, with its tests in the mirrored folder under tests/.
 #   kitchen_module(platform_core DIR platform/core DEPS nlohmann_json::nlohmann_json)
 # Sources and tests are globbed so that adding a file needs no edit here.
-# GCC 12 reports -Wrestrict inside std::string concatenation and -Wmaybe-uninitialized through
-# std::optional at -O2/-O3 where no fault exists; those two stay off so optimised builds keep -Werror.
+# GCC 12's flow-based warnings fire inside the standard library at -O2/-O3 where no fault exists
+# (restrict in string concatenation, maybe-uninitialized through optional, array-bounds and
+# stringop-overflow in vector code); they stay off so optimised builds keep -Werror for the rest.
 set(KITCHEN_WARNINGS -Wall -Wextra -Wpedantic -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND KITCHEN_WARNINGS -Wno-restrict -Wno-maybe-uninitialized)
+  list(APPEND KITCHEN_WARNINGS -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
 endif()
 
 function(kitchen_module name)

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+// Makes the animator known to scene files by type name.
+void RegisterAnimTypes();
+
+}  // namespace platform

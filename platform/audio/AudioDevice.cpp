@@ -1,0 +1,7 @@
+#include "platform/audio/AudioDevice.h"
+
+namespace platform {
+
+void AudioDevice::Use(AudioDevice* device) { current_ = device; }
+
+}  // namespace platform

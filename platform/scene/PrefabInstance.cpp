@@ -1,0 +1,124 @@
+#include "platform/scene/PrefabInstance.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/FieldCodec.h"
+#include "platform/core/SceneObject.h"
+#include "platform/scene/ObjectNode.h"
+#include "platform/scene/SceneFieldReader.h"
+
+namespace platform {
+
+PrefabInstance::PrefabInstance(std::string prefab, std::string rootPath, const nlohmann::json* node,
+                               SceneFieldReader* file)
+    : prefab_(std::move(prefab)), rootPath_(std::move(rootPath)), node_(node), file_(file) {
+    if (!node_) return;
+    const auto list = node_->find("overrides");
+    if (list == node_->end()) return;
+    FieldReader& r = *file_;
+    FieldReader::Scope scope(r, "overrides");
+    if (!list->is_array()) {
+        detail::WrongType(r, "array of overrides", *list);
+        return;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        FieldReader::Scope at(r, i);
+        const nlohmann::json& entry = (*list)[i];
+        if (!entry.is_object()) {
+            detail::WrongType(r, "override object", entry);
+            continue;
+        }
+        ObjectNode::CheckKeys(
+            entry, {"path", "tag", "active", "transform", "rect", "component", "enabled", "fields"}, r);
+        Override o{i, &entry, ".", "", nullptr, false};
+        if (const auto p = entry.find("path"); p != entry.end()) {
+            if (!p->is_string()) {
+                FieldReader::Scope s(r, "path");
+                detail::WrongType(r, "string (a path inside the prefab)", *p);
+                continue;
+            }
+            o.path = p->get<std::string>();
+        }
+        if (const auto c = entry.find("component"); c != entry.end()) {
+            if (!c->is_string()) {
+                FieldReader::Scope s(r, "component");
+                detail::WrongType(r, "string (a component type)", *c);
+                continue;
+            }
+            o.component = c->get<std::string>();
+        } else if (entry.contains("fields") || entry.contains("enabled")) {
+            r.Problem("\"fields\" and \"enabled\" need \"component\", the type they belong to");
+            continue;
+        }
+        if (const auto f = entry.find("fields"); f != entry.end() && !f->is_object()) {
+            FieldReader::Scope s(r, "fields");
+            detail::WrongType(r, "object of field values", *f);
+            continue;
+        }
+        overrides_.push_back(std::move(o));
+    }
+}
+
+std::string PrefabInstance::Relative(const std::string& fullPath) const {
+    return fullPath.size() == rootPath_.size() ? "." : fullPath.substr(rootPath_.size() + 1);
+}
+
+std::string PrefabInstance::EntryKey(const Override& o) const {
+    return "overrides/" + std::to_string(o.index);
+}
+
+void PrefabInstance::ApplyToObject(SceneObject& object, const std::string& fullPath) {
+    const std::string path = Relative(fullPath);
+    if (node_ && path == ".") ObjectNode::ApplyProperties(*node_, object, *file_);
+    for (Override& o : overrides_) {
+        if (o.path != path) continue;
+        // Several objects can share a path; the first one, the one a reference would reach, is overridden.
+        if (o.object) continue;
+        o.object = &object;
+        FieldReader::Scope scope(*file_, EntryKey(o));
+        ObjectNode::ApplyProperties(*o.entry, object, *file_);
+    }
+}
+
+void PrefabInstance::ApplyToComponent(Component& component, std::vector<FieldSource>& sources) {
+    for (Override& o : overrides_) {
+        if (o.object != &component.gameObject() || o.componentFound || o.component != component.type().name)
+            continue;
+        if (component.gameObject().GetComponent(o.component) != &component)
+            continue;  // the first of its type
+        o.componentFound = true;
+        const std::string key = EntryKey(o);
+        if (const auto e = o.entry->find("enabled"); e != o.entry->end()) {
+            FieldReader::Scope scope(*file_, key + "/enabled");
+            bool enabled = component.enabled();
+            ReadField(*e, enabled, *file_);
+            component.SetEnabled(enabled);
+        }
+        const auto fields = o.entry->find("fields");
+        if (fields == o.entry->end()) continue;
+        for (auto it = fields->begin(); it != fields->end(); ++it) {
+            FieldSource source{it.key(), &*it, file_, static_cast<int>(o.index)};
+            bool replaced = false;
+            for (FieldSource& s : sources) {
+                if (s.name != source.name) continue;
+                s = source;
+                replaced = true;
+            }
+            if (!replaced) sources.push_back(source);
+        }
+    }
+}
+
+void PrefabInstance::ReportUnmatched() {
+    for (const Override& o : overrides_) {
+        const std::string at = file_->path() + "/" + EntryKey(o);
+        if (!o.object)
+            file_->Report(at + "/path", "no object '" + o.path + "' in prefab '" + prefab_ + "'");
+        else if (!o.component.empty() && !o.componentFound)
+            file_->Report(at + "/component", (o.path == "." ? "the root" : "'" + o.path + "'") +
+                                                 " of prefab '" + prefab_ + "' has no component " +
+                                                 o.component);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Component;
+class SceneFieldReader;
+class SceneObject;
+
+// Where the value of one component field comes from: the object's own file, or entry `overrideEntry` of a
+// prefab instance's "overrides" around it (-1 for the object's own "fields").
+struct FieldSource {
+    std::string_view name;  // the key in the file's JSON, which outlives the load
+    const nlohmann::json* value;
+    SceneFieldReader* reader;
+    int overrideEntry = -1;
+};
+
+// A prefab being placed: its root's name, tag, active flag and placement from the placing file, and the
+// "overrides" entries that reach objects and component fields inside it. The placing file's reader stays at
+// the instance's JSON path while the prefab is built, so every override is read and reported there.
+class PrefabInstance {
+public:
+    // `node` is the instance's JSON in the placing file (null for a prefab loaded on its own, which has no
+    // overrides). Malformed override entries are reported here.
+    PrefabInstance(std::string prefab, std::string rootPath, const nlohmann::json* node,
+                   SceneFieldReader* file);
+
+    const std::string& prefab() const { return prefab_; }
+
+    // Applies the instance's own keys (on its root) and the object overrides that name this object.
+    void ApplyToObject(SceneObject& object, const std::string& fullPath);
+    // Applies "enabled" overrides of this component and puts overridden field values into `sources`, each
+    // replacing an earlier source of the same field.
+    void ApplyToComponent(Component& component, std::vector<FieldSource>& sources);
+    // Reports the overrides that matched no object or no component.
+    void ReportUnmatched();
+
+private:
+    struct Override {
+        std::size_t index;
+        const nlohmann::json* entry;
+        std::string path;                     // relative to the instance's root; "." is the root
+        std::string component;                // empty when the entry changes the object only
+        const SceneObject* object = nullptr;  // the object it applied to
+        bool componentFound = false;
+    };
+
+    std::string Relative(const std::string& fullPath) const;
+    std::string EntryKey(const Override& o) const;
+
+    std::string prefab_;
+    std::string rootPath_;
+    const nlohmann::json* node_;
+    SceneFieldReader* file_;
+    std::vector<Override> overrides_;
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/core/FieldReader.h"
+
+namespace platform {
+
+class AssetDatabase;
+class ProblemList;
+class World;
+
+// Reads the fields of one file of a load: the scene itself, or one placed prefab. It knows the objects that
+// file created by their paths, so references resolve within the file first, then in the file that placed it,
+// and last among the objects already in the world.
+class SceneFieldReader final : public FieldReader {
+public:
+    SceneFieldReader(World& world, const AssetDatabase& assets, ProblemList& problems, std::string file,
+                     SceneFieldReader* outer);
+
+    const std::string& file() const { return file_; }
+    // For a placed prefab: the path of its root within the load, set once the root's name is known. A scene
+    // file has none; its paths start at its roots.
+    void SetRootPath(std::string rootPath) { rootPath_ = std::move(rootPath); }
+    // The path of an object of this file as the file spells it: "." for a prefab's root.
+    std::string Relative(const std::string& fullPath) const;
+    // Makes an object known by its path to this file and to every file around it.
+    void Register(const std::string& fullPath, SceneObject& object);
+    SceneObject* FindOwn(const std::string& relativePath) const;
+
+    void Report(const std::string& jsonPath, std::string_view reason) override;
+    SceneObject* ResolveObject(std::string_view objectPath) override;
+    Sprite FindSprite(std::string_view name) override;
+    AudioClip FindClip(std::string_view name) override;
+    Font FindFont(std::string_view name) override;
+
+private:
+    World& world_;
+    const AssetDatabase& assets_;
+    ProblemList& problems_;
+    std::string file_;
+    std::string rootPath_;
+    SceneFieldReader* outer_;
+    std::unordered_map<std::string, SceneObject*> objects_;
+};
+
+}  // namespace platform

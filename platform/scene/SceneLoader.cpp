@@ -1,0 +1,255 @@
+#include "platform/scene/SceneLoader.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ranges>
+
+#include "platform/core/FieldCodec.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/core/World.h"
+#include "platform/scene/ObjectNode.h"
+#include "platform/scene/PrefabInstance.h"
+#include "platform/scene/PrefabLibrary.h"
+#include "platform/scene/SceneFieldReader.h"
+
+namespace platform {
+namespace {
+
+std::string Join(const std::string& parentPath, const std::string& name) {
+    return parentPath.empty() ? name : parentPath + "/" + name;
+}
+
+void ReadFields(Component& c, const std::vector<FieldSource>& sources) {
+    for (const FieldSource& s : sources) {
+        FieldReader& r = *s.reader;
+        std::optional<FieldReader::Scope> overrides, entry;
+        if (s.overrideEntry >= 0) {
+            overrides.emplace(r, "overrides");
+            entry.emplace(r, static_cast<std::size_t>(s.overrideEntry));
+        }
+        FieldReader::Scope fields(r, "fields"), at(r, s.name);
+        const FieldInfo* field = c.type().FindField(s.name);
+        if (!field) {
+            r.Problem("unknown field '" + std::string(s.name) + "' of " + c.type().name);
+            continue;
+        }
+        try {
+            field->read(c, *s.value, r);
+        } catch (const std::exception& e) {
+            r.Problem(std::string("the value cannot be read: ") + e.what());
+        }
+    }
+}
+
+}  // namespace
+
+SceneLoader::SceneLoader(World& world, const AssetDatabase& assets, PrefabLibrary& prefabs)
+    : world_(world), assets_(assets), prefabs_(prefabs) {}
+
+SceneLoader::~SceneLoader() = default;
+
+std::vector<SceneObject*> SceneLoader::BuildScene(const nlohmann::json& scene, const std::string& file) {
+    SceneFieldReader& r = NewReader(file, nullptr);
+    std::vector<SceneObject*> roots;
+    if (!scene.is_object()) {
+        detail::WrongType(r, "object {\"objects\": [...]}", scene);
+        return roots;
+    }
+    ObjectNode::CheckKeys(scene, {"objects"}, r);
+    const auto objects = scene.find("objects");
+    if (objects == scene.end()) {
+        r.Problem("a scene needs \"objects\", the list of its root objects");
+    } else {
+        FieldReader::Scope scope(r, "objects");
+        if (!objects->is_array())
+            detail::WrongType(r, "array of objects", *objects);
+        else
+            for (std::size_t i = 0; i < objects->size(); ++i) {
+                FieldReader::Scope at(r, i);
+                if (SceneObject* root = BuildNode((*objects)[i], nullptr, "", r)) roots.push_back(root);
+            }
+    }
+    Resolve();
+    return roots;
+}
+
+SceneObject* SceneLoader::BuildPrefab(std::string_view name, Transform* parent) {
+    SceneObject* root = PlacePrefab(std::string(name), nullptr, parent, "", nullptr);
+    Resolve();
+    return root;
+}
+
+SceneFieldReader& SceneLoader::NewReader(std::string file, SceneFieldReader* outer) {
+    readers_.push_back(
+        std::make_unique<SceneFieldReader>(world_, assets_, problems_, std::move(file), outer));
+    return *readers_.back();
+}
+
+SceneObject* SceneLoader::BuildNode(const nlohmann::json& node, Transform* parent,
+                                    const std::string& parentPath, SceneFieldReader& r) {
+    if (!node.is_object()) {
+        detail::WrongType(r, "object", node);
+        return nullptr;
+    }
+    if (node.contains("prefab")) return BuildInstance(node, parent, parentPath, r);
+    return BuildObject(node, parent, parentPath, r, nullptr);
+}
+
+SceneObject* SceneLoader::BuildObject(const nlohmann::json& node, Transform* parent,
+                                      const std::string& parentPath, SceneFieldReader& r,
+                                      const std::string* name) {
+    ObjectNode::CheckKeys(node, {"name", "tag", "active", "transform", "rect", "components", "children"}, r);
+    std::optional<std::string> ownName;
+    if (!name) {
+        ownName = ObjectNode::ReadName(node, r);
+        if (!ownName) return nullptr;
+        name = &*ownName;
+    }
+    const std::string path = Join(parentPath, *name);
+    SceneObject& object = world_.CreateObject(*name, parent, true);
+    r.Register(path, object);
+    ObjectNode::ApplyProperties(node, object, r);
+    // Inner instances first, so that the file that placed a prefab has the last word.
+    for (PrefabInstance* instance : placing_ | std::views::reverse) instance->ApplyToObject(object, path);
+
+    if (const auto components = node.find("components"); components != node.end()) {
+        FieldReader::Scope scope(r, "components");
+        if (!components->is_array())
+            detail::WrongType(r, "array of components", *components);
+        else
+            for (std::size_t i = 0; i < components->size(); ++i) {
+                FieldReader::Scope at(r, i);
+                BuildComponent((*components)[i], object, r);
+            }
+    }
+    BuildChildren(node, object, path, r);
+    return &object;
+}
+
+SceneObject* SceneLoader::BuildInstance(const nlohmann::json& node, Transform* parent,
+                                        const std::string& parentPath, SceneFieldReader& r) {
+    ObjectNode::CheckKeys(
+        node, {"prefab", "name", "tag", "active", "transform", "rect", "overrides", "children"}, r);
+    const nlohmann::json& prefab = node["prefab"];
+    if (!prefab.is_string()) {
+        FieldReader::Scope scope(r, "prefab");
+        detail::WrongType(r, "prefab name", prefab);
+        return nullptr;
+    }
+    return PlacePrefab(prefab.get<std::string>(), &node, parent, parentPath, &r);
+}
+
+SceneObject* SceneLoader::PlacePrefab(const std::string& prefab, const nlohmann::json* node,
+                                      Transform* parent, const std::string& parentPath,
+                                      SceneFieldReader* outer) {
+    for (std::size_t i = 0; i < placing_.size(); ++i) {
+        if (placing_[i]->prefab() != prefab) continue;
+        std::string chain;
+        for (std::size_t j = i; j < placing_.size(); ++j) chain += placing_[j]->prefab() + " -> ";
+        outer->Report(outer->path() + "/prefab",
+                      "prefab cycle: " + chain + prefab + "; the instance was skipped");
+        return nullptr;
+    }
+    const PrefabLibrary::Entry* entry = prefabs_.Find(prefab);
+    if (!entry) {
+        // Asking for a prefab by code (Resources) that does not exist is an answer, not a content fault.
+        if (outer)
+            outer->Report(outer->path() + "/prefab",
+                          "missing prefab '" + prefab + "' (no file prefabs/" + prefab + ".json)");
+        return nullptr;
+    }
+    for (const SceneProblem& p : entry->problems) problems_.Add(p);
+    if (!entry->root) return nullptr;
+
+    SceneFieldReader& reader = NewReader(entry->file, outer);
+    const std::optional<std::string> name = node && node->contains("name")
+                                                ? ObjectNode::ReadName(*node, *outer)
+                                                : ObjectNode::ReadName(*entry->root, reader);
+    if (!name) return nullptr;
+    const std::string rootPath = Join(parentPath, *name);
+    reader.SetRootPath(rootPath);
+
+    PrefabInstance instance(prefab, rootPath, node, outer);
+    placing_.push_back(&instance);
+    SceneObject* root = BuildObject(*entry->root, parent, parentPath, reader, &*name);
+    placing_.pop_back();
+    instance.ReportUnmatched();
+    if (root && node) BuildChildren(*node, *root, rootPath, *outer);
+    return root;
+}
+
+void SceneLoader::BuildChildren(const nlohmann::json& node, SceneObject& parent,
+                                const std::string& parentPath, SceneFieldReader& r) {
+    const auto children = node.find("children");
+    if (children == node.end()) return;
+    FieldReader::Scope scope(r, "children");
+    if (!children->is_array()) {
+        detail::WrongType(r, "array of objects", *children);
+        return;
+    }
+    for (std::size_t i = 0; i < children->size(); ++i) {
+        FieldReader::Scope at(r, i);
+        BuildNode((*children)[i], &parent.transform(), parentPath, r);
+    }
+}
+
+void SceneLoader::BuildComponent(const nlohmann::json& node, SceneObject& object, SceneFieldReader& r) {
+    if (!node.is_object()) {
+        detail::WrongType(r, "component {\"type\", \"enabled\", \"fields\"}", node);
+        return;
+    }
+    ObjectNode::CheckKeys(node, {"type", "enabled", "fields"}, r);
+    const auto type = node.find("type");
+    if (type == node.end() || !type->is_string()) {
+        r.Problem("a component needs \"type\", its type name; it was skipped");
+        return;
+    }
+    const std::string& typeName = type->get_ref<const std::string&>();
+    const TypeInfo* info = TypeInfo::Find(typeName);
+    std::unique_ptr<Component> made;
+    {
+        FieldReader::Scope scope(r, "type");
+        if (!info) {
+            r.Problem("unknown component type '" + typeName + "'");
+            return;
+        }
+        if (!info->create) {
+            r.Problem("component type '" + typeName + "' cannot be created from a scene file");
+            return;
+        }
+        try {
+            made = info->create();
+        } catch (const std::exception& e) {
+            r.Problem("creating " + typeName + " failed: " + e.what());
+            return;
+        }
+    }
+    Component& component = object.AddComponent(std::move(made), *info);
+    if (const auto enabled = node.find("enabled"); enabled != node.end()) {
+        FieldReader::Scope scope(r, "enabled");
+        bool on = true;
+        ReadField(*enabled, on, r);
+        component.SetEnabled(on);
+    }
+    std::vector<FieldSource> sources;
+    if (const auto fields = node.find("fields"); fields != node.end()) {
+        if (!fields->is_object()) {
+            FieldReader::Scope scope(r, "fields");
+            detail::WrongType(r, "object of field values", *fields);
+        } else {
+            sources.reserve(fields->size());
+            for (auto it = fields->begin(); it != fields->end(); ++it)
+                sources.push_back({it.key(), &*it, &r});
+        }
+    }
+    for (PrefabInstance* instance : placing_ | std::views::reverse)
+        instance->ApplyToComponent(component, sources);
+    ReadFields(component, sources);
+}
+
+void SceneLoader::Resolve() {
+    for (const auto& reader : readers_) reader->RunDeferred();
+}
+
+}  // namespace platform

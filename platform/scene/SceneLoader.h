@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/ProblemList.h"
+
+namespace platform {
+
+class AssetDatabase;
+class PrefabInstance;
+class PrefabLibrary;
+class SceneFieldReader;
+class SceneObject;
+class Transform;
+class World;
+
+// Builds the objects of one scene file, or of one prefab, into a world. Everything is created dormant: the
+// caller wakes the roots with World::GoLive once the whole tree exists, every field is set and every
+// reference resolved. What is broken is skipped and reported; the rest is built. One loader per load.
+class SceneLoader {
+public:
+    SceneLoader(World& world, const AssetDatabase& assets, PrefabLibrary& prefabs);
+    ~SceneLoader();
+    SceneLoader(const SceneLoader&) = delete;
+    SceneLoader& operator=(const SceneLoader&) = delete;
+
+    // The roots of a parsed scene file, in file order. `file` names it in problems.
+    std::vector<SceneObject*> BuildScene(const nlohmann::json& scene, const std::string& file);
+    // A prefab by name (a path under prefabs/) as a tree under `parent`; null when there is no such prefab
+    // or its root cannot be built.
+    SceneObject* BuildPrefab(std::string_view name, Transform* parent);
+
+    ProblemList& problems() { return problems_; }
+
+private:
+    SceneFieldReader& NewReader(std::string file, SceneFieldReader* outer);
+    SceneObject* BuildNode(const nlohmann::json& node, Transform* parent, const std::string& parentPath,
+                           SceneFieldReader& r);
+    SceneObject* BuildObject(const nlohmann::json& node, Transform* parent, const std::string& parentPath,
+                             SceneFieldReader& r, const std::string* name);
+    SceneObject* BuildInstance(const nlohmann::json& node, Transform* parent, const std::string& parentPath,
+                               SceneFieldReader& r);
+    SceneObject* PlacePrefab(const std::string& prefab, const nlohmann::json* node, Transform* parent,
+                             const std::string& parentPath, SceneFieldReader* outer);
+    void BuildChildren(const nlohmann::json& node, SceneObject& parent, const std::string& parentPath,
+                       SceneFieldReader& r);
+    void BuildComponent(const nlohmann::json& node, SceneObject& object, SceneFieldReader& r);
+    void Resolve();
+
+    World& world_;
+    const AssetDatabase& assets_;
+    PrefabLibrary& prefabs_;
+    ProblemList problems_;
+    std::vector<std::unique_ptr<SceneFieldReader>> readers_;  // creation order: the order references resolve
+    std::vector<PrefabInstance*> placing_;                    // prefabs being built, outermost first
+};
+
+}  // namespace platform

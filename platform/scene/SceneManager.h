@@ -1,0 +1,90 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/Manifest.h"
+#include "platform/scene/PrefabLibrary.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneProblem.h"
+
+namespace platform {
+
+class AssetDatabase;
+class World;
+
+enum class LoadSceneMode { Single, Additive };
+
+// A loaded scene. `handle` is what its objects carry as their scene; 0 for "no scene".
+struct Scene {
+    std::string name;
+    int buildIndex = -1;  // -1 for a file that the manifest does not list
+    int handle = 0;
+};
+
+// Loads the scenes of a content folder into one world. Loads by name or index are queued and happen in
+// ProcessPending, the engine's end-of-frame scene-change phase, in the order they were asked for. A Single
+// load first destroys every object that is not persistent; an Additive one adds to what is loaded.
+class SceneManager {
+public:
+    SceneManager(World& world, std::filesystem::path contentDir, const AssetDatabase& assets);
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // The one that game code's static helpers reach: the most recently constructed live one.
+    static SceneManager* Current();
+
+    // A scene that the manifest does not list is one logged error and changes nothing.
+    void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // As LoadScene; the operation is done once the load has happened (see AsyncOperation). For a scene
+    // that is not listed it is done at once, having loaded nothing.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads a scene file at once, listed or not (tests, --scene-file); call it between frames. Its name is
+    // the file name without .json.
+    std::vector<SceneProblem> LoadSceneFile(const std::filesystem::path& file,
+                                            LoadSceneMode mode = LoadSceneMode::Single);
+
+    // Performs the loads asked for before this call; loads asked for while it runs wait for the next one.
+    void ProcessPending();
+
+    Scene GetActiveScene() const { return active_; }
+    int sceneCount() const { return static_cast<int>(loaded_.size()); }
+    const Manifest& manifest() const { return manifest_; }
+    Resources& resources() { return resources_; }
+
+private:
+    struct Request {
+        int buildIndex;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+
+    // -1 (and the one error line) when the manifest has no such scene.
+    int Resolve(std::string_view name) const;
+    int Resolve(int buildIndex) const;
+    std::shared_ptr<AsyncOperation> Queue(int buildIndex, LoadSceneMode mode, bool async);
+    std::vector<SceneProblem> Load(const std::filesystem::path& path, const std::string& file, Scene scene,
+                                   LoadSceneMode mode);
+
+    World& world_;
+    std::filesystem::path contentDir_;
+    const AssetDatabase& assets_;
+    Manifest manifest_;
+    PrefabLibrary prefabs_;
+    Resources resources_;
+    std::vector<Request> pending_;
+    std::vector<Scene> loaded_;
+    Scene active_;
+    int nextHandle_ = 1;
+};
+
+}  // namespace platform

@@ -18,13 +18,19 @@ Engine::Engine(EngineConfig config)
     if (config_.seed) world.random.InitState(*config_.seed);
     assets.Load(config_.contentDir);
     Prefs::Use(&prefs);
+    AudioDevice::Use(&recordedAudio);
+    DebugGui::Use(&gui);
     g_engine = this;
 }
 
 Engine::~Engine() {
     if (g_engine == this) g_engine = nullptr;
+    DebugGui::Use(nullptr);
+    AudioDevice::Use(nullptr);
     Prefs::Use(nullptr);
 }
+
+void Engine::UseAudioDevice(AudioDevice* device) { AudioDevice::Use(device ? device : &recordedAudio); }
 
 Engine& Engine::Current() {
     if (!g_engine) throw std::logic_error("no engine is running");
@@ -52,8 +58,12 @@ void Engine::Frame(float dt) {
     world.RunLateUpdates();
     // 8. Destroys requested during this frame.
     world.FlushDestroys();
-    // 9. OnGUI.
+    // 9. Scene loads asked for during this frame.
+    scenes.ProcessPending();
+    // 10. OnGUI: the debug GUI is recorded here and drawn by the front end with the next frame.
+    gui.BeginFrame();
     world.RunGUI();
+    gui.EndFrame();
 }
 
 }  // namespace platform

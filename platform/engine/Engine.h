@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "platform/ads/MobileAds.h"
+#include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
 #include "platform/engine/EngineConfig.h"
+#include "platform/gui/DebugGui.h"
 #include "platform/scene/AssetDatabase.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/tween/TweenRunner.h"
 
@@ -27,6 +30,9 @@ public:
 
     void Frame(float dt);
 
+    // The window front end plays sound through its own device; headless runs keep the recording one.
+    void UseAudioDevice(AudioDevice* device);
+
     const EngineConfig& config() const { return config_; }
 
     EngineConfig config_;
@@ -35,7 +41,11 @@ public:
     AssetDatabase assets;
     PrefsStore prefs;
     TweenRunner tweens;
+    SceneManager scenes{world, config_.contentDir, assets};
     ads::MobileAds ads;
+    DebugGui gui;
+    // Records every sound action; the device in use unless the front end installs another.
+    HeadlessAudioDevice recordedAudio{world.time};
 };
 
 }  // namespace platform

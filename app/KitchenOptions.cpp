@@ -1,0 +1,40 @@
+#include "app/KitchenOptions.h"
+
+#include <CLI/CLI.hpp>
+
+std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& out) {
+    CLI::App app{"Pelbury Kitchen, a cooking game for young children"};
+    out.contentDir = KITCHEN_DEFAULT_CONTENT;
+    std::string ads;
+    app.add_flag("--headless", out.headless, "No window and no sound device; fixed time step");
+    app.add_flag("--fullscreen", out.fullscreen, "Start in full screen");
+    app.add_option("--content", out.contentDir, "Content folder (manifest, scenes, prefabs, assets)");
+    app.add_option("--scene", out.scene, "Start in this scene of the manifest");
+    app.add_option("--scene-file", out.sceneFile, "Start in this scene file");
+    app.add_option("--script", out.script, "Run a scenario script (headless)");
+    app.add_option("--prefs", out.prefsFile, "Preference file (default: the user's data folder; headless: none)");
+    app.add_option("--seed", out.seed, "Seed for the game's random numbers");
+    app.add_option("--ads", ads, "Simulated adverts, e.g. fill=0.5,latency=1.5,seed=3");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (!ads.empty()) {
+        auto parsed = platform::ads::AdsConfig::Parse(ads);
+        if (auto* error = std::get_if<std::string>(&parsed)) {
+            std::cerr << "--ads: " << *error << '\n';
+            return 2;
+        }
+        out.ads = std::get<platform::ads::AdsConfig>(parsed);
+    }
+    if (out.scene && out.sceneFile) {
+        std::cerr << "--scene and --scene-file cannot be used together\n";
+        return 2;
+    }
+    if (out.script && !out.headless) {
+        std::cerr << "--script runs headless: add --headless\n";
+        return 2;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ads/AdsConfig.h"
+
+// What the command line asked for.
+struct KitchenOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    std::string contentDir;
+    std::optional<std::string> scene;
+    std::optional<std::string> sceneFile;
+    std::optional<std::string> script;
+    std::optional<std::string> prefsFile;
+    std::optional<unsigned> seed;
+    platform::ads::AdsConfig ads;
+};
+
+// Parses argv; on --help or an error prints to stdout/stderr and answers the exit code to stop with.
+std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& out);

@@ -1,0 +1,5 @@
+#include "app/KitchenTypes.h"
+
+#include "platform/engine/EngineTypes.h"
+
+void RegisterKitchenTypes() { platform::RegisterEngineTypes(); }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+// Makes every engine component type known by name to scene files.
+void RegisterEngineTypes();
+
+}  // namespace platform

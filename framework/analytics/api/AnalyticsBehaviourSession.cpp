@@ -1,0 +1,18 @@
+#include "framework/analytics/api/AnalyticsBehaviourSession.h"
+
+#include "platform/core/World.h"
+
+namespace Tovarix::Analytics::Api {
+
+void AnalyticsBehaviourSession::Start() {
+    AnalyticsBehaviourBase::Start();
+    if (_analytics) _analytics->StartSession();
+    world().DontDestroyOnLoad(gameObject());
+}
+
+// An object removed before its first frame never took the handler.
+void AnalyticsBehaviourSession::OnDestroy() {
+    if (_analytics) _analytics->StopSession();
+}
+
+}  // namespace Tovarix::Analytics::Api

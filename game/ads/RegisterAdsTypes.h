@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the advert components known to scene files by type name.
+void RegisterAdsTypes();

@@ -37,25 +37,6 @@ bool LoadStart(Engine& engine, const KitchenOptions& o) {
     return !o.scene || engine.scenes.GetActiveScene().name == *o.scene;
 }
 
-void AddSceneCommands(ScenarioRunner& runner) {
-    runner.AddCommand("scene", [](ScenarioRunner& r, const ScenarioCommand& cmd) {
-        if (cmd.args.size() != 1) return r.Fail(cmd, "scene takes one name");
-        r.engine().scenes.LoadScene(cmd.args[0]);
-        r.driver().Frame();
-        if (r.engine().scenes.GetActiveScene().name != cmd.args[0]) r.Fail(cmd, "the scene did not load (see the log)");
-    });
-    runner.AddCommand("scene-file", [](ScenarioRunner& r, const ScenarioCommand& cmd) {
-        if (cmd.args.size() != 1) return r.Fail(cmd, "scene-file takes one path");
-        const auto problems = r.engine().scenes.LoadSceneFile(cmd.args[0]);
-        if (!problems.empty()) r.Fail(cmd, std::to_string(problems.size()) + " problems in the scene file (see the log)");
-    });
-    runner.AddCommand("expect scene", [](ScenarioRunner& r, const ScenarioCommand& cmd) {
-        if (cmd.args.size() != 2) return r.Fail(cmd, "expect scene takes one name");
-        const std::string is = r.engine().scenes.GetActiveScene().name;
-        is == cmd.args[1] ? r.Pass() : r.Fail(cmd, "found " + is);
-    });
-}
-
 }  // namespace
 
 int RunHeadless(const KitchenOptions& options) {
@@ -77,6 +58,5 @@ int RunHeadless(const KitchenOptions& options) {
     std::stringstream text;
     text << file.rdbuf();
     ScenarioRunner runner(engine, std::cout);
-    AddSceneCommands(runner);
     return runner.Run(ScenarioScript::Parse(text.str()));
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/store/Prefs.h"
+#include "platform/ui/UiFades.h"
 
 namespace platform {
 namespace {
@@ -43,8 +44,10 @@ bool Engine::HasCurrent() { return g_engine != nullptr; }
 void Engine::Frame(float dt) {
     // 1. Time: scaled and unscaled steps for everything below.
     world.time.Advance(dt);
-    // 2. Input: edges of this frame; then the ads SDK delivers what arrived since the last frame.
+    // 2. Input: edges of this frame, routed to the UI as pointer events; then the ads SDK delivers
+    //    what arrived since the last frame.
     input.BeginFrame();
+    eventSystem.Process(input, world);
     ads.Update(world.time.unscaledDeltaTime);
     // 3. Start of components that have not had their first frame.
     world.RunStarts();
@@ -52,8 +55,9 @@ void Engine::Frame(float dt) {
     world.RunUpdates();
     // 5. Delayed calls and frame routines that are due.
     world.RunScheduler();
-    // 6. Tweens.
+    // 6. Tweens, then the UI's alpha cross-fades (some of which ignore the time scale).
     tweens.Update(world.time.deltaTime);
+    UiFades::Update(world, world.time.deltaTime, world.time.unscaledDeltaTime);
     // 7. LateUpdate.
     world.RunLateUpdates();
     // 8. Destroys requested during this frame.

@@ -12,6 +12,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 
@@ -41,6 +43,8 @@ public:
     AssetDatabase assets;
     PrefsStore prefs;
     TweenRunner tweens;
+    Screen screen{config_.screenWidth, config_.screenHeight};
+    EventSystem eventSystem;
     SceneManager scenes{world, config_.contentDir, assets};
     ads::MobileAds ads;
     DebugGui gui;

@@ -3,10 +3,12 @@
 #include "platform/anim/RegisterAnimTypes.h"
 #include "platform/audio/RegisterAudioTypes.h"
 #include "platform/fx/RegisterFxTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace platform {
 
 void RegisterEngineTypes() {
+    RegisterUiTypes();
     RegisterAudioTypes();
     RegisterAnimTypes();
     RegisterFxTypes();

@@ -6,6 +6,9 @@
 
 #include "platform/core/TypeInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 namespace {
@@ -80,6 +83,14 @@ SceneObject* ScenarioRunner::Object(const ScenarioCommand& cmd, const std::strin
     return o;
 }
 
+std::optional<Vector2> ScenarioRunner::ScreenPoint(const ScenarioCommand& cmd, const std::string& path) {
+    SceneObject* o = Object(cmd, path);
+    if (!o) return std::nullopt;
+    auto p = driver_.ScreenPointOf(*o);
+    if (!p) Fail(cmd, "there is no main camera to aim at '" + path + "'");
+    return p;
+}
+
 int ScenarioRunner::Run(const ScenarioScript& script) {
     for (const std::string& e : script.errors) {
         ++failed_;
@@ -129,6 +140,15 @@ void ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         } else if (auto f = number(1)) {
             engine_.prefs.SetFloat(a[0], *f);
         }
+    } else if (cmd.name == "scene") {
+        if (!Args(cmd, 1, 1)) return;
+        engine_.scenes.LoadScene(a[0]);
+        driver_.Frame();
+        if (engine_.scenes.GetActiveScene().name != a[0]) Fail(cmd, "the scene did not load (see the log)");
+    } else if (cmd.name == "scene-file") {
+        if (!Args(cmd, 1, 1)) return;
+        const auto problems = engine_.scenes.LoadSceneFile(a[0]);
+        if (!problems.empty()) Fail(cmd, std::to_string(problems.size()) + " problems in the scene file (see the log)");
     } else if (cmd.name == "log-clear") {
         log_.Clear();
     } else if (cmd.name == "key") {
@@ -144,6 +164,37 @@ void ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         else driver_.Tap({*x, *y});
     } else if (cmd.name == "release") {
         driver_.Release();
+    } else if (cmd.name == "click") {
+        if (!Args(cmd, 1, 1)) return;
+        if (auto p = ScreenPoint(cmd, a[0])) driver_.Tap(*p);
+    } else if (cmd.name == "drag") {
+        if (!Args(cmd, 2, 2)) return;
+        auto from = ScreenPoint(cmd, a[0]);
+        auto to = from ? ScreenPoint(cmd, a[1]) : std::nullopt;
+        if (from && to) driver_.Drag(*from, *to);
+    } else if (cmd.name == "drag-to") {
+        if (!Args(cmd, 3, 3)) return;
+        auto from = ScreenPoint(cmd, a[0]);
+        auto x = number(1), y = number(2);
+        if (from && x && y) driver_.Drag(*from, {*x, *y});
+    } else if (cmd.name == "swipe") {
+        if (!Args(cmd, 1, 2)) return;
+        static const std::map<std::string, Vector2, std::less<>> kDirections = {
+            {"up", {0, 1}}, {"down", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
+        auto dir = kDirections.find(a[0]);
+        if (dir == kDirections.end()) return Fail(cmd, "unknown direction '" + a[0] + "' (up, down, left, right)");
+        std::optional<Vector2> from = Vector2{engine_.screen.width() / 2.0f, engine_.screen.height() / 2.0f};
+        if (a.size() == 2) from = ScreenPoint(cmd, a[1]);
+        if (from) driver_.Swipe(*from, dir->second);
+    } else if (cmd.name == "circle") {
+        if (!Args(cmd, 2, 2)) return;
+        auto centre = ScreenPoint(cmd, a[0]);
+        auto turns = number(1);
+        if (centre && turns) driver_.Circle(*centre, *turns);
+    } else if (cmd.name == "click-gui") {
+        if (!Args(cmd, 1, 1)) return;
+        engine_.gui.ClickButton(a[0]);
+        driver_.Frame();
     } else if (cmd.name == "set-active") {
         if (!Args(cmd, 2, 2)) return;
         auto on = ToBool(a[1]);
@@ -270,6 +321,44 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
         const bool is = engine_.tweens.IsTweening(*o);
         check(is == *want, is ? "tweening" : "not tweening");
+    } else if (what == "scene") {
+        if (!need(1, 1)) return;
+        const std::string is = engine_.scenes.GetActiveScene().name;
+        check(is == a[0], is.empty() ? "no scene" : is);
+    } else if (what == "alpha") {
+        if (!need(2, 3)) return;
+        SceneObject* o = Object(cmd, a[0]);
+        auto want = number(1, 0), tol = number(2, 0.01f);
+        if (!o || !want || !tol) return;
+        const Graphic* g = o->GetComponent<Graphic>();
+        if (!g) return Fail(cmd, "'" + a[0] + "' has no image or text");
+        check(std::abs(g->EffectiveAlpha() - *want) <= *tol, Fmt(g->EffectiveAlpha()));
+    } else if (what == "text") {
+        if (!need(2, 2)) return;
+        SceneObject* o = Object(cmd, a[0]);
+        if (!o) return;
+        const Text* t = o->GetComponent<Text>();
+        if (!t) return Fail(cmd, "'" + a[0] + "' has no text");
+        check(t->text == a[1], "\"" + t->text + "\"");
+    } else if (what == "interactable") {
+        if (!need(2, 2)) return;
+        SceneObject* o = Object(cmd, a[0]);
+        auto want = ToBool(a[1]);
+        if (!o) return;
+        if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
+        const Selectable* sel = o->GetComponent<Selectable>();
+        if (!sel) return Fail(cmd, "'" + a[0] + "' has no button or toggle");
+        check(sel->IsInteractable() == *want, sel->IsInteractable() ? "interactable" : "not interactable");
+    } else if (what == "sound" || what == "no-sound") {
+        if (!need(1, 2)) return;
+        const bool heard = engine_.recordedAudio.Started(a[0], a.size() == 2 ? a[1] : std::string());
+        const std::string last = engine_.recordedAudio.LastClip(a[0]);
+        check(heard == (what == "sound"), last.empty() ? "nothing played on '" + a[0] + "'" : "last clip '" + last + "'");
+    } else if (what == "gui-label") {
+        if (!need(1, 1)) return;
+        bool seen = false;
+        for (const auto& item : engine_.gui.Items()) seen = seen || item.text.find(a[0]) != std::string::npos;
+        check(seen, std::to_string(engine_.gui.Items().size()) + " debug GUI items without it");
     } else if (auto it = extra_.find("expect " + what); it != extra_.end()) {
         it->second(*this, cmd);
     } else {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     TestDriver& driver() { return driver_; }
     // The object a path names; reports a failure and answers nullptr when there is none.
     SceneObject* Object(const ScenarioCommand& cmd, const std::string& path);
+    // Where that object shows on screen; reports a failure and answers nullopt when it cannot be aimed at.
+    std::optional<Vector2> ScreenPoint(const ScenarioCommand& cmd, const std::string& path);
 
 private:
     void Execute(const ScenarioCommand& cmd);

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <numbers>
+
 #include "platform/engine/Engine.h"
+#include "platform/ui/Camera.h"
 
 namespace platform {
 
@@ -46,6 +49,43 @@ void TestDriver::Key(platform::Key key) {
     Frame();
     engine_.input.ReleaseKey(key);
     Frame();
+}
+
+std::optional<Vector2> TestDriver::ScreenPointOf(const SceneObject& object) const {
+    const Camera* camera = Camera::main(engine_.world);
+    if (!camera) return std::nullopt;
+    const Transform& t = object.transform();
+    Vector3 centre = t.position();
+    if (t.rect) {
+        const Vector2 pivot = t.rect->pivot, size = t.rect->size;
+        centre = t.TransformPoint({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0});
+    }
+    const Vector3 screen = camera->WorldToScreenPoint(centre);
+    return Vector2{screen.x, screen.y};
+}
+
+void TestDriver::Drag(Vector2 from, Vector2 to, int steps) {
+    Press(from);
+    MoveTo(to, steps);
+    Release();
+}
+
+void TestDriver::Swipe(Vector2 from, Vector2 direction, float pixels, int steps) {
+    const float length = direction.Length();
+    const Vector2 unit = length > 0 ? direction * (1 / length) : Vector2{};
+    Drag(from, from + unit * pixels, steps);
+}
+
+void TestDriver::Circle(Vector2 centre, float turns, float radius) {
+    constexpr int kMovesPerTurn = 36;
+    Press(centre + Vector2{radius, 0});
+    const int moves = static_cast<int>(std::lround(turns * kMovesPerTurn));
+    for (int i = 1; i <= moves; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kMovesPerTurn;
+        engine_.input.SetPointer(centre + Vector2{radius * std::cos(angle), radius * std::sin(angle)});
+        Frame();
+    }
+    Release();
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
 
@@ -29,6 +31,15 @@ public:
     void Release();
     void Tap(Vector2 screen);
     void Key(platform::Key key);
+
+    // Where an object shows on screen: the centre of its rectangle (or its position) seen by the main
+    // camera; nullopt without a camera.
+    std::optional<Vector2> ScreenPointOf(const SceneObject& object) const;
+    // Gestures made of the pointer calls above; each starts and ends with the pointer up.
+    void Drag(Vector2 from, Vector2 to, int steps = 12);
+    void Swipe(Vector2 from, Vector2 direction, float pixels = 300, int steps = 6);
+    // Full turns around the centre at `radius` pixels, 36 moves a turn.
+    void Circle(Vector2 centre, float turns, float radius = 120);
 
 private:
     Engine& engine_;

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/engine/Engine.h"
@@ -55,7 +55,7 @@ void BM_EngineFrame(benchmark::State& state) {
     Engine engine(config);
     BuildScene(engine);
     for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);  // warm up: every Start has run
-    const std::size_t before = bench::Allocations();
+    const std::size_t before = support::Allocations();
     std::size_t frames = 0;
     for (auto _ : state) {
         engine.Frame(1.0f / 60);
@@ -64,7 +64,7 @@ void BM_EngineFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(engine.world.objectCount());
     state.counters["tweens"] = static_cast<double>(engine.tweens.Count());
     state.counters["delayed_calls"] = static_cast<double>(engine.world.scheduler.pendingCalls());
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(support::Allocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 

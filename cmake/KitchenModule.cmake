@@ -27,7 +27,7 @@ function(kitchen_module name)
       add_executable(test_${name} ${tests})
       target_compile_options(test_${name} PRIVATE ${KITCHEN_WARNINGS})
       target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-      target_link_libraries(test_${name} PRIVATE ${name} ${M_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+      target_link_libraries(test_${name} PRIVATE ${name} ${M_TEST_DEPS} kitchen_alloc_counter GTest::gtest GTest::gmock GTest::gtest_main)
       gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                            PROPERTIES ENVIRONMENT "KITCHEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
                            DISCOVERY_TIMEOUT 60)

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include "support/AllocationCounter.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -12,19 +11,6 @@
 #include "platform/gui/DebugGui.h"
 #include "platform/gui/GUI.h"
 
-// Counts every allocation of this test program, so that a warm frame can be shown to make none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Out of line, or GCC sees free() meet a pointer from operator new and objects.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace platform;
 using testing::ElementsAre;
@@ -145,9 +131,9 @@ TEST_F(DebugGuiTest, ClickAtAPointPressesTheFirstButtonUnderIt) {
 
 TEST_F(DebugGuiTest, WarmFramesAllocateNothing) {
     for (int i = 0; i < 3; ++i) Frame();
-    const long before = allocations.load();
+    const long before = static_cast<long>(support::Allocations());
     for (int i = 0; i < 30; ++i) Frame();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(static_cast<long>(support::Allocations()) - before, 0);
     EXPECT_EQ(gui.Items().size(), 4u);
 }
 

@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "support/AllocationCounter.h"
+
 #include <string>
 
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/tween/TweenRunner.h"
 
-// Counts every allocation of this test program, so that a steady update can be shown to make none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace platform {
 namespace {
@@ -61,9 +48,9 @@ TEST(TweenRunnerAllocation, SteadyUpdatesAllocateNothing) {
     ASSERT_EQ(tweens.Count(), 300u);
     tweens.Update(0.01f);  // first frame outside the count, as any later frame
 
-    const long before = allocations.load();
+    const long before = static_cast<long>(support::Allocations());
     for (int frame = 0; frame < 30; ++frame) tweens.Update(1.0f / 60);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(static_cast<long>(support::Allocations()) - before, 0);
     EXPECT_EQ(tally.completions, 8);  // the 10 short ones less the two on inactive objects
     EXPECT_GT(tally.updates, 0);
 }

@@ -1,27 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "support/AllocationCounter.h"
+
 
 #include "UiWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"
 
-// Counts every allocation of this test program, so that routing and fades can be shown to make none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// None of these is inlined: GCC would otherwise see malloc and free meet operator new and delete, and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace platform {
 namespace {
@@ -53,10 +39,10 @@ struct Busy : uitest::UiWorld {
     long RoutedFrame() {
         world.time.Advance(1.0f / 60);
         input.BeginFrame();
-        const long before = allocations.load();
+        const long before = static_cast<long>(support::Allocations());
         events.Process(input, world);
         UiFades::Update(world, world.time.deltaTime, world.time.unscaledDeltaTime);
-        return allocations.load() - before;
+        return static_cast<long>(support::Allocations()) - before;
     }
     long DragAcross() {
         const Vector2 start = ScreenAt({60, 30});  // the middle of Item 35, where the egg is

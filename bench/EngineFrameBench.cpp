@@ -55,19 +55,19 @@ void BM_EngineFrame(benchmark::State& state) {
     Engine engine(config);
     BuildScene(engine);
     for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60);  // warm up: every Start has run
+    // Counted outside the timed loop, whose own bookkeeping allocates.
+    constexpr int kCountedFrames = 600;
     const std::size_t before = support::Allocations();
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        engine.Frame(1.0f / 60);
-        ++frames;
-    }
+    for (int i = 0; i < kCountedFrames; ++i) engine.Frame(1.0f / 60);
+    const std::size_t allocations = support::Allocations() - before;
+    for (auto _ : state) engine.Frame(1.0f / 60);
     state.counters["objects"] = static_cast<double>(engine.world.objectCount());
     state.counters["tweens"] = static_cast<double>(engine.tweens.Count());
     state.counters["delayed_calls"] = static_cast<double>(engine.world.scheduler.pendingCalls());
-    state.counters["allocs_per_frame"] = static_cast<double>(support::Allocations() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kCountedFrames;
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

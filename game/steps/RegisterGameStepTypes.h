@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the cooking steps' components known to scene files by type name.
+void RegisterGameStepTypes();

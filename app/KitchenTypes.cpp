@@ -2,10 +2,14 @@
 
 #include "framework/ads/RegisterAdTypes.h"
 #include "game/ads/RegisterAdsTypes.h"
+#include "game/shell/RegisterGameShellTypes.h"
+#include "game/steps/RegisterGameStepTypes.h"
 #include "platform/engine/EngineTypes.h"
 
 void RegisterKitchenTypes() {
     platform::RegisterEngineTypes();
     Tovarix::Ads::RegisterAdTypes();
     RegisterAdsTypes();
+    RegisterGameShellTypes();
+    RegisterGameStepTypes();
 }

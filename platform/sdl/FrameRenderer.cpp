@@ -1,0 +1,48 @@
+#include "platform/sdl/FrameRenderer.h"
+
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/sdl/AdOverlay.h"
+#include "platform/sdl/GuiPainter.h"
+#include "platform/sdl/ScreenPainter.h"
+#include "platform/ui/Screen.h"
+
+namespace platform::sdl {
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), text_(renderer), scene_(renderer, textures_, text_) {}
+
+Letterbox FrameRenderer::CurrentLetterbox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const Screen& screen = Screen::Current();
+    return Letterbox(screen.width(), screen.height(), w, h);
+}
+
+void FrameRenderer::Draw(const Engine& engine) {
+    const Letterbox box = CurrentLetterbox();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // Nothing of the game may spill into the bars.
+    const auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+    const SDL_Rect clip{px(box.left()), px(box.top()), px(box.width()), px(box.height())};
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    scene_.Draw(engine.world, engine.assets, box);
+
+    const Screen& screen = Screen::Current();
+    const Vector2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+    static const std::string kNoFont;
+    const Font font = engine.assets.FindFont(kOverlayFont);
+    const std::string& fontPath = font ? font->path : kNoFont;
+    ScreenPainter painter(renderer_, text_, box);
+    AdOverlay::Draw(engine.ads, painter, size, fontPath);
+    GuiPainter::Draw(engine.gui, painter, fontPath);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    textures_.EndFrame();
+    text_.EndFrame();
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,65 @@
+#include "platform/sdl/QuadPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace platform::sdl {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+constexpr std::array<Vector2, 4> kWholeSquare = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+
+}  // namespace
+
+SDL_Color QuadPainter::Tint(Color color, float alpha) {
+    return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(alpha)};
+}
+
+void QuadPainter::Draw(SDL_Texture* texture, const Affine2& toWindow, const Rect& local, SDL_Color tint) {
+    const Vector2 ax = toWindow.XAxis(), ay = toWindow.YAxis();
+    const float lx = ax.Length(), ly = ay.Length();
+    if (lx == 0 || ly == 0 || local.width <= 0 || local.height <= 0 || tint.a == 0) return;
+    if (std::abs(ax.x * ay.x + ax.y * ay.y) > 1e-3f * lx * ly) {
+        DrawShape(texture, toWindow, local, kWholeSquare, tint);
+        return;
+    }
+    const Vector2 centre = toWindow.Apply({local.x + local.width * 0.5f, local.y + local.height * 0.5f});
+    const float w = local.width * lx, h = local.height * ly;
+    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    const double angle = std::atan2(ax.y, ax.x) * 180 / std::numbers::pi;
+    // Window y points down, so a map that does not mirror turns local y up into window y down: a negative
+    // cross product. A positive one is a mirror image, drawn flipped.
+    const bool mirrored = ax.x * ay.y - ax.y * ay.x > 0;
+
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    if (!mirrored && std::abs(angle) < 1e-3) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+}
+
+void QuadPainter::DrawShape(SDL_Texture* texture, const Affine2& toWindow, const Rect& local,
+                            std::span<const Vector2> shape, SDL_Color tint) {
+    if (shape.size() < 3 || tint.a == 0) return;
+    vertices_.clear();
+    indices_.clear();
+    for (const Vector2 uv : shape) {
+        const Vector2 p = toWindow.Apply({local.x + uv.x * local.width, local.y + uv.y * local.height});
+        vertices_.push_back({{p.x, p.y}, tint, {uv.x, 1 - uv.y}});
+    }
+    for (int i = 1; i + 1 < static_cast<int>(shape.size()); ++i)
+        indices_.insert(indices_.end(), {0, i, i + 1});
+    // Geometry is tinted by its vertices; a modulation left on the texture by a copy would apply twice.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+}  // namespace platform::sdl

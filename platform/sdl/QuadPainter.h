@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/sdl/Affine2.h"
+
+namespace platform::sdl {
+
+// Draws a texture over a rectangle of some local space (y up) mapped to window pixels. Maps that keep
+// right angles (moves, rotations, scales, mirrors) go through SDL's rectangle copies, which every
+// renderer does fastest; a shearing map or a cut-out shape goes through triangles.
+class QuadPainter {
+public:
+    struct Rect {
+        float x = 0, y = 0, width = 0, height = 0;  // x, y: the lower left corner
+    };
+
+    explicit QuadPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    void Draw(SDL_Texture* texture, const Affine2& toWindow, const Rect& local, SDL_Color tint);
+    // Only the part of the rectangle inside `shape`: points of its unit square (v up) forming a fan around
+    // the first point.
+    void DrawShape(SDL_Texture* texture, const Affine2& toWindow, const Rect& local,
+                   std::span<const Vector2> shape, SDL_Color tint);
+
+    // Colour (0..1) and an alpha to SDL's bytes.
+    static SDL_Color Tint(Color color, float alpha);
+
+private:
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace platform::sdl

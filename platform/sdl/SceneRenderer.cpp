@@ -1,0 +1,153 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/scene/AssetDatabase.h"
+#include "platform/sdl/FillShape.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace platform::sdl {
+namespace {
+
+// The object's rectangle in its own space: the pivot sits at the origin.
+QuadPainter::Rect LocalRect(const Transform& t) {
+    const Vector2 size = t.sizeDelta(), pivot = t.pivot();
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+// The largest rectangle with the sprite's aspect that fits, centred.
+QuadPainter::Rect FitAspect(QuadPainter::Rect r, const SpriteAsset& sprite) {
+    if (sprite.pixelWidth <= 0 || sprite.pixelHeight <= 0 || r.height <= 0) return r;
+    const float aspect = static_cast<float>(sprite.pixelWidth) / static_cast<float>(sprite.pixelHeight);
+    if (aspect > r.width / r.height) {
+        const float h = r.width / aspect;
+        return {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
+    }
+    const float w = r.height * aspect;
+    return {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& text)
+    : painter_(renderer), textures_(textures), text_(text) {}
+
+void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const Letterbox& letterbox) {
+    const Camera* camera = Camera::main(world);
+    if (!camera) return;
+    assets_ = &assets;
+    const auto toWindow = [&](float x, float y) {
+        const Vector3 s = camera->WorldToScreenPoint({x, y, 0});
+        return letterbox.ScreenToWindow({s.x, s.y});
+    };
+    worldToWindow_ = Affine2::Through(toWindow(0, 0), toWindow(1, 0), toWindow(0, 1));
+
+    Canvas::CollectInDrawOrder(world, canvases_);
+    for (const Canvas* canvas : canvases_)
+        DrawTree(canvas->gameObject(), worldToWindow_ * Affine2::World(canvas->transform()));
+    for (const SceneObject* root : world.roots()) DrawLooseParticles(*root);
+}
+
+void SceneRenderer::DrawTree(const SceneObject& object, const Affine2& toWindow) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            DrawImage(*image, toWindow);
+        else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+            DrawText(*text, toWindow);
+        else if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get()))
+            DrawParticles(*system);
+    }
+    for (const SceneObject* child : object.transform().children())
+        DrawTree(*child, toWindow * Affine2::Local(child->transform()));
+}
+
+void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow) {
+    const float alpha = image.EffectiveAlpha();
+    const float fill = image.fillAmount();
+    if (alpha <= 0 || fill <= 0) return;
+    QuadPainter::Rect rect = LocalRect(image.transform());
+    if (image.sprite && image.preserveAspect) rect = FitAspect(rect, *image.sprite);
+    if (rect.width <= 0 || rect.height <= 0) return;
+
+    SDL_Texture* texture = image.sprite ? textures_.Get(*image.sprite, rect.width * toWindow.XAxis().Length(),
+                                                        rect.height * toWindow.YAxis().Length())
+                                        : textures_.White();
+    if (!texture) return;
+    const SDL_Color tint = QuadPainter::Tint(image.color, alpha);
+    if (fill >= 1) {
+        painter_.Draw(texture, toWindow, rect, tint);
+        return;
+    }
+    FillShape::Compute(image.fillMethod, image.fillOrigin, image.fillClockwise, fill, shape_);
+    painter_.DrawShape(texture, toWindow, rect, shape_, tint);
+}
+
+void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow) {
+    if (text.text.empty()) return;
+    const float alpha = text.EffectiveAlpha();
+    if (alpha <= 0) return;
+    const Font font = assets_->FindFont(text.font);
+    if (!font) {
+        if (missingFonts_.insert(text.font).second)
+            Log::Error("Text on '" + text.gameObject().Path() + "': there is no font named '" + text.font +
+                       "'");
+        return;
+    }
+    const QuadPainter::Rect rect = LocalRect(text.transform());
+    const float sx = toWindow.XAxis().Length(), sy = toWindow.YAxis().Length();
+    const int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * sy));
+    const int wrap = static_cast<int>(std::lround(rect.width * sx));
+    if (pixels <= 0 || wrap <= 0) return;
+
+    const int anchor = static_cast<int>(text.alignment);
+    const int column = anchor % 3, row = anchor / 3;  // left, centre, right; upper, middle, lower
+    const TextCache::Image rendered =
+        text_.Get(font->path, pixels, text.text, wrap, static_cast<TextCache::Align>(column));
+    if (!rendered.texture) return;
+    // The texture keeps its own pixels: its size in local units is its pixel size over the scale.
+    const float w = static_cast<float>(rendered.width) / sx, h = static_cast<float>(rendered.height) / sy;
+    const QuadPainter::Rect placed{
+        rect.x + static_cast<float>(column) * (rect.width - w) * 0.5f,
+        rect.y + rect.height - h - static_cast<float>(row) * (rect.height - h) * 0.5f, w, h};
+    painter_.Draw(rendered.texture, toWindow, placed, QuadPainter::Tint(text.color, alpha));
+}
+
+void SceneRenderer::DrawParticles(const ParticleSystem& system) {
+    if (system.Particles().empty()) return;
+    const SpriteAsset* sprite = system.sprite.get();
+    const float aspect = sprite && sprite->pixelWidth > 0 ? static_cast<float>(sprite->pixelHeight) /
+                                                                static_cast<float>(sprite->pixelWidth)
+                                                          : 1.0f;
+    // One texture for the whole system, at its starting size: particles that shrink share it.
+    const float pixels = system.startSize * worldToWindow_.XAxis().Length();
+    SDL_Texture* texture = sprite ? textures_.Get(*sprite, pixels, pixels * aspect) : textures_.White();
+    if (!texture) return;
+    for (const Particle& p : system.Particles()) {
+        const float w = p.size, h = p.size * aspect;
+        painter_.Draw(texture, worldToWindow_, {p.position.x - w * 0.5f, p.position.y - h * 0.5f, w, h},
+                      QuadPainter::Tint({1, 1, 1, 1}, p.alpha));
+    }
+}
+
+void SceneRenderer::DrawLooseParticles(const SceneObject& object) {
+    if (!object.activeInHierarchy() || object.GetComponent<Canvas>()) return;
+    for (const auto& component : object.components()) {
+        const auto* system = dynamic_cast<const ParticleSystem*>(component.get());
+        if (system && system->enabled()) DrawParticles(*system);
+    }
+    for (const SceneObject* child : object.transform().children()) DrawLooseParticles(*child);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,114 @@
+#include "platform/sdl/SdlApp.h"
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/ui/Screen.h"
+
+namespace platform::sdl {
+namespace {
+
+RendererPtr MakeRenderer(SDL_Window* window) {
+    RendererPtr renderer(
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer) return renderer;
+    Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+    return renderer;
+}
+
+std::unique_ptr<SdlAudioDevice> OpenAudio() {
+    try {
+        return std::make_unique<SdlAudioDevice>();
+    } catch (const std::runtime_error& e) {
+        Log::Warning(std::string("Sound is off: ") + e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+SdlApp::SdlApp(Engine& engine, const WindowOptions& options)
+    : engine_(engine),
+      libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
+      router_(engine.input, engine.ads, engine.gui) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The Android back button arrives as a key instead of closing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, flags));
+    if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    renderer_ = MakeRenderer(window_.get());
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0)
+        frameSeconds_ = 1.0 / mode.refresh_rate;
+    Log::Info(std::string("Renderer: ") + info.name);
+
+    audio_ = OpenAudio();
+    if (audio_) engine_.UseAudioDevice(audio_.get());
+    frame_ = std::make_unique<FrameRenderer>(renderer_.get());
+}
+
+SdlApp::~SdlApp() {
+    // Back to the engine's recording device before ours goes.
+    engine_.UseAudioDevice(nullptr);
+}
+
+bool SdlApp::PumpEvents() {
+    const Screen& screen = Screen::Current();
+    const Vector2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    const Letterbox box(screen.width(), screen.height(), w, h);
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        const std::optional<InputAction> action = events_.Map(event, box, w, h);
+        if (!action) continue;
+        std::visit(
+            [&](const auto& a) {
+                using A = std::decay_t<decltype(a)>;
+                if constexpr (std::is_same_v<A, QuitAction>)
+                    open = false;
+                else if constexpr (std::is_same_v<A, PointerAction>)
+                    router_.Handle(a, size);
+                else
+                    router_.Handle(a);
+            },
+            *action);
+    }
+    return open;
+}
+
+void SdlApp::Pace(double frameStart) const {
+    // With a display that really synchronises, presenting took the whole frame and nothing is left; a
+    // renderer that only claims to (software, some drivers) is held to the display's rate here.
+    const double left = frameSeconds_ - (FrameClock::Now() - frameStart);
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+}
+
+void SdlApp::Run(const std::function<bool()>& quitRequested) {
+    FrameClock clock(FrameClock::Now());
+    while (PumpEvents()) {
+        const double start = FrameClock::Now();
+        engine_.Frame(clock.Tick(start));
+        frame_->Draw(engine_);
+        SDL_RenderPresent(renderer_.get());
+        if (quitRequested && quitRequested()) return;
+        Pace(start);
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/sdl/EventMapper.h"
+#include "platform/sdl/FrameClock.h"
+#include "platform/sdl/InputRouter.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/WindowOptions.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::sdl {
+
+class FrameRenderer;
+class SdlAudioDevice;
+
+// The game in a resizable window: events to the engine's input, one engine frame per displayed frame on
+// the real clock, the frame drawn letterboxed, sound through SDL_mixer while the window lives.
+class SdlApp {
+public:
+    // Throws std::runtime_error when no window or renderer can be made. Without an audio output the game
+    // runs silent (logged).
+    SdlApp(Engine& engine, const WindowOptions& options);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Runs frames at the display's rate until the window is closed or `quitRequested` answers true after a
+    // frame (the game's exit panel).
+    void Run(const std::function<bool()>& quitRequested);
+
+private:
+    // False once the window asked to close.
+    bool PumpEvents();
+    void Pace(double frameStart) const;
+
+    Engine& engine_;
+    SdlLibraries libraries_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<SdlAudioDevice> audio_;
+    std::unique_ptr<FrameRenderer> frame_;
+    EventMapper events_;
+    InputRouter router_;
+    double frameSeconds_ = 1.0 / 60;
+};
+
+}  // namespace platform::sdl

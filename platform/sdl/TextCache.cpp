@@ -1,0 +1,61 @@
+#include "platform/sdl/TextCache.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Log.h"
+
+namespace platform::sdl {
+
+TTF_Font* TextCache::Font(const std::string& path, int pixelSize) {
+    const std::pair<std::string_view, int> key(path, pixelSize);
+    if (FontPtr* font = fonts_.Find(key)) return font->get();
+    if (badFonts_.contains(path)) return nullptr;
+    FontPtr font(TTF_OpenFont(path.c_str(), pixelSize));
+    if (!font) {
+        Log::Error(path + ": the font cannot be opened: " + TTF_GetError());
+        badFonts_.insert(path);
+        return nullptr;
+    }
+    return fonts_.Insert({path, pixelSize}, std::move(font)).get();
+}
+
+TextCache::Image TextCache::Get(const std::string& fontPath, int pixelSize, std::string_view text,
+                                int wrapWidth, Align align) {
+    if (text.empty() || pixelSize <= 0) return {};
+    const KeyView key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), text};
+    if (Rendered* r = images_.Find(key)) return {r->texture.get(), r->width, r->height};
+
+    TTF_Font* font = Font(fontPath, pixelSize);
+    if (!font) return {};
+    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                     TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, kAlign[static_cast<int>(align)]);
+    std::string copy(text);  // SDL_ttf wants a terminated string
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255},
+                                                      static_cast<Uint32>(std::max(wrapWidth, 0))));
+    Rendered rendered;
+    if (surface) {
+        rendered.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        rendered.width = surface->w;
+        rendered.height = surface->h;
+    }
+    if (rendered.texture) {
+        SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
+    } else {
+        // Remembered empty, so a string the font cannot draw is not retried (and logged) every frame.
+        Log::Error(fontPath + ": cannot draw the text \"" + copy + "\": " + TTF_GetError());
+    }
+    ++renders_;
+    Rendered& stored = images_.Insert(
+        Key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), std::move(copy)}, std::move(rendered));
+    return {stored.texture.get(), stored.width, stored.height};
+}
+
+void TextCache::EndFrame() {
+    images_.EndFrame();
+    fonts_.EndFrame();
+}
+
+}  // namespace platform::sdl

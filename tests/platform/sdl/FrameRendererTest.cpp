@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/gui/DebugGui.h"
+#include "platform/sdl/AdOverlay.h"
+#include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/SdlLibraries.h"
+
+using namespace platform;
+using namespace sdltest;
+
+namespace {
+
+class FrameRendererTest : public SceneTest {};
+
+TEST_F(FrameRendererTest, TheScreenIsLetterboxedInAnOutputOfAnotherShape) {
+    AddImage("Everything", {0, 0}, {1280, 720}, {1, 1, 1, 1});
+    // 400 × 400: the 16:9 screen becomes 400 × 225 with bars above and below.
+    sdl::SdlLibraries libraries(0);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        sdl::FrameRenderer frame(renderer);
+        frame.Draw(engine_);
+        SDL_RenderPresent(renderer);
+        EXPECT_TRUE(Near(PixelAt(*target, 200, 80), kBlack));
+        EXPECT_TRUE(Near(PixelAt(*target, 200, 90), kWhite));
+        EXPECT_TRUE(Near(PixelAt(*target, 200, 310), kWhite));
+        EXPECT_TRUE(Near(PixelAt(*target, 200, 320), kBlack));
+        EXPECT_TRUE(Near(PixelAt(*target, 2, 200), kWhite));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+TEST_F(FrameRendererTest, AdvertsCoverTheGameAndAreMarked) {
+    AddImage("Game", {0, 0}, {1280, 720}, {0, 1, 0, 1});
+    const Vector2 screen{1280, 720};
+    auto banner = engine_.ads.CreateBanner("banner", ads::AdSize::SmartBanner, ads::AdPosition::Bottom);
+    banner->LoadAd(ads::AdRequest());
+    engine_.ads.Update(5);
+    const GuiRect strip = sdl::AdOverlay::Banner(ads::AdPosition::Bottom, screen);
+    const SDL_Surface& withBanner = Render();
+    EXPECT_TRUE(Near(PixelAt(withBanner, 640, 100), kGreen));
+    EXPECT_TRUE(
+        Near(PixelAt(withBanner, 1200, static_cast<int>(strip.y + strip.height / 2)), {245, 245, 230, 255}));
+
+    auto interstitial = engine_.ads.CreateInterstitial("interstitial");
+    interstitial->LoadAd(ads::AdRequest());
+    engine_.ads.Update(5);
+    interstitial->Show();
+    ASSERT_EQ(engine_.ads.Showing(), ads::FullScreenAd::Interstitial);
+    const SDL_Surface& covered = Render();
+    EXPECT_TRUE(Near(PixelAt(covered, 640, 100), {31, 51, 89, 255}));
+    EXPECT_TRUE(Near(PixelAt(covered, 20, 20), {255, 191, 26, 255}));  // the "Advert" badge
+    const GuiRect close = sdl::AdOverlay::CloseButton(screen);
+    EXPECT_TRUE(
+        Near(PixelAt(covered, static_cast<int>(close.x + 1), static_cast<int>(close.y + 32)), kWhite));
+}
+
+TEST_F(FrameRendererTest, ARewardedVideoCountsDownAndOffersCloseOnlyAfterFiveSeconds) {
+    const Vector2 screen{1280, 720};
+    const GuiRect close = sdl::AdOverlay::CloseButton(screen);
+    const int cx = static_cast<int>(close.x + 1), cy = static_cast<int>(close.y + 32);
+    const auto& video = engine_.ads.RewardedVideo();
+    video->LoadAd(ads::AdRequest(), "video");
+    engine_.ads.Update(5);
+    video->Show();
+    ASSERT_EQ(engine_.ads.Showing(), ads::FullScreenAd::RewardedVideo);
+
+    engine_.ads.Update(1);
+    const SDL_Surface& early = Render();  // the surface is redrawn in place by every Render
+    EXPECT_FALSE(Near(PixelAt(early, cx, cy), kWhite));
+    // The countdown sits in the middle of the screen and changes as the video plays.
+    std::vector<Uint8> before;
+    for (int x = 500; x < 780; ++x) before.push_back(PixelAt(early, x, 350).r);
+    engine_.ads.Update(4.5);
+    const SDL_Surface& later = Render();
+    bool changed = false;
+    for (int x = 500; x < 780; ++x)
+        changed = changed || PixelAt(later, x, 350).r != before[static_cast<std::size_t>(x - 500)];
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(Near(PixelAt(later, cx, cy), kWhite));
+}
+
+TEST_F(FrameRendererTest, TheDebugGuiIsDrawnOverEverything) {
+    DebugGui& gui = engine_.gui;
+    gui.BeginFrame();
+    gui.Button({100, 100, 200, 50}, "Skip", GUIStyle::DefaultButton());
+    gui.Label({100, 300, 400, 40}, "coins: 12", GUIStyle::DefaultLabel());
+    gui.EndFrame();
+    AddImage("Game", {0, 0}, {1280, 720}, {0, 0, 1, 1});
+
+    const SDL_Surface& s = Render();
+    // The button's box, translucent over the blue game; its caption; the label's text.
+    const SDL_Color box = PixelAt(s, 105, 105);
+    EXPECT_LT(box.b, 100);
+    EXPECT_GT(box.b, box.r);
+    int caption = 0, label = 0;
+    for (int y = 100; y < 150; ++y)
+        for (int x = 100; x < 300; ++x) caption += PixelAt(s, x, y).r > 200;
+    for (int y = 300; y < 340; ++y)
+        for (int x = 100; x < 500; ++x) label += PixelAt(s, x, y).r > 200;
+    EXPECT_GT(caption, 20);
+    EXPECT_GT(label, 20);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "platform/core/Component.h"
+#include "platform/sdl/SdlApp.h"
+
+using namespace platform;
+using namespace platform::sdl;
+using namespace sdltest;
+
+namespace {
+
+// Writes down what the game saw, frame by frame.
+class Watcher : public Component {
+public:
+    int frames = 0;
+    float time = 0;
+    int presses = 0;
+    Vector2 pressedAt;
+    void Update() override {
+        ++frames;
+        time += world().time.unscaledDeltaTime;
+        const Input& input = Engine::Current().input;
+        if (input.GetMouseButtonDown(0)) {
+            ++presses;
+            pressedAt = input.mousePosition();
+        }
+    }
+};
+
+class SdlAppTest : public SceneTest {
+protected:
+    SdlAppTest() { UseDummyDrivers(); }
+    Watcher& watcher_ = engine_.world.CreateObject("Watcher").AddComponent<Watcher>();
+};
+
+TEST_F(SdlAppTest, RunsFramesOnTheRealClockUntilTheGameAsksToQuit) {
+    SdlApp app(engine_, WindowOptions{});
+    app.Run([&] { return watcher_.frames >= 5; });
+    EXPECT_EQ(watcher_.frames, 5);
+    // Held to the display's rate (60 Hz on the dummy display) even where presenting does not wait.
+    EXPECT_GT(watcher_.time, 3.5f / 60);
+    EXPECT_LT(watcher_.time, 5 * FrameClock::kLongestStep + 1e-4f);
+}
+
+TEST_F(SdlAppTest, ClosingTheWindowEndsTheLoop) {
+    SdlApp app(engine_, WindowOptions{});
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    app.Run([] { return false; });
+    EXPECT_EQ(watcher_.frames, 0);
+}
+
+TEST_F(SdlAppTest, AWindowClickReachesTheGameAtItsScreenPoint) {
+    // A window twice the screen's size: the click at window (200, 1240) is screen (100, 100).
+    SdlApp app(engine_, WindowOptions{.width = 2560, .height = 1440});
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 200;
+    press.button.y = 1240;
+    SDL_PushEvent(&press);
+    app.Run([&] { return watcher_.frames >= 2; });
+    EXPECT_EQ(watcher_.presses, 1);
+    EXPECT_FLOAT_EQ(watcher_.pressedAt.x, 100);
+    EXPECT_FLOAT_EQ(watcher_.pressedAt.y, 100);
+}
+
+}  // namespace

@@ -4,59 +4,61 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/KitchenTypes.h"
-#include "platform/core/Log.h"
-#include "platform/engine/Engine.h"
+#include "app/KitchenSession.h"
 #include "platform/headless/ScenarioRunner.h"
+#include "platform/sdl/Screenshotter.h"
 
 using namespace platform;
 
 namespace {
 
-EngineConfig ConfigFrom(const KitchenOptions& o) {
-    EngineConfig c;
-    c.contentDir = o.contentDir;
-    if (o.prefsFile) c.prefsFile = *o.prefsFile;  // headless runs keep nothing unless asked to
-    c.seed = o.seed;
-    c.ads = o.ads;
-    return c;
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) return std::nullopt;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
-// Loads what the command line named; false (and a message) when it cannot.
-bool LoadStart(Engine& engine, const KitchenOptions& o) {
-    if (o.sceneFile) {
-        const auto problems = engine.scenes.LoadSceneFile(*o.sceneFile);
-        return problems.empty();
+int TakeScreenshot(Engine& engine, const KitchenOptions& options) {
+    TestDriver driver(engine);
+    driver.Advance(options.wait);
+    sdl::Screenshotter shooter;
+    if (const std::string error = shooter.Save(engine, *options.screenshot); !error.empty()) {
+        std::cerr << "kitchen: " << error << '\n';
+        return 1;
     }
-    if (o.scene) {
-        engine.scenes.LoadScene(*o.scene);
-    } else if (engine.scenes.manifest().count() > 0) {
-        engine.scenes.LoadScene(0);
+    return 0;
+}
+
+int RunScript(Engine& engine, const KitchenOptions& options) {
+    const auto text = ReadFile(*options.script);
+    if (!text) {
+        std::cerr << "kitchen: cannot read " << *options.script << '\n';
+        return 2;
     }
-    engine.scenes.ProcessPending();
-    return !o.scene || engine.scenes.GetActiveScene().name == *o.scene;
+    ScenarioRunner runner(engine, std::cout);
+    std::optional<sdl::Screenshotter> shooter;
+    if (options.shotsDir) {
+        shooter.emplace();
+        runner.AddCommand("shot", [&shooter, dir = *options.shotsDir](ScenarioRunner& r, const ScenarioCommand& cmd) {
+            if (cmd.args.size() != 1) return r.Fail(cmd, "shot takes one name");
+            if (auto error = shooter->SaveShot(r.engine(), dir, cmd.args[0]); !error.empty()) r.Fail(cmd, error);
+        });
+    } else {
+        // Without --shots a script's screenshots are simply not taken.
+        runner.AddCommand("shot", [](ScenarioRunner&, const ScenarioCommand&) {});
+    }
+    return runner.Run(ScenarioScript::Parse(*text));
 }
 
 }  // namespace
 
 int RunHeadless(const KitchenOptions& options) {
-    RegisterKitchenTypes();
-    Engine engine(ConfigFrom(options));
-    if (!LoadStart(engine, options)) {
-        std::cerr << "kitchen: the start scene could not be loaded\n";
-        return 1;
-    }
-    if (!options.script) {
-        std::cerr << "kitchen: --headless needs --script\n";
-        return 2;
-    }
-    std::ifstream file(*options.script);
-    if (!file) {
-        std::cerr << "kitchen: cannot read " << *options.script << '\n';
-        return 2;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    ScenarioRunner runner(engine, std::cout);
-    return runner.Run(ScenarioScript::Parse(text.str()));
+    auto engine = StartKitchen(options, false);
+    if (!engine) return 1;
+    if (options.script) return RunScript(*engine, options);
+    if (options.screenshot) return TakeScreenshot(*engine, options);
+    std::cerr << "kitchen: --headless needs --script or --screenshot\n";
+    return 2;
 }

@@ -14,6 +14,9 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     app.add_option("--script", out.script, "Run a scenario script (headless)");
     app.add_option("--prefs", out.prefsFile, "Preference file (default: the user's data folder; headless: none)");
     app.add_option("--seed", out.seed, "Seed for the game's random numbers");
+    app.add_option("--wait", out.wait, "Headless: seconds of game time before --screenshot");
+    app.add_option("--screenshot", out.screenshot, "Headless: save a PNG of the screen after --wait");
+    app.add_option("--shots", out.shotsDir, "Headless: folder for the PNGs of the script's shot commands");
     app.add_option("--ads", ads, "Simulated adverts, e.g. fill=0.5,latency=1.5,seed=3");
     try {
         app.parse(argc, argv);
@@ -32,8 +35,8 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
         std::cerr << "--scene and --scene-file cannot be used together\n";
         return 2;
     }
-    if (out.script && !out.headless) {
-        std::cerr << "--script runs headless: add --headless\n";
+    if ((out.script || out.screenshot || out.shotsDir) && !out.headless) {
+        std::cerr << "--script, --screenshot and --shots run headless: add --headless\n";
         return 2;
     }
     return std::nullopt;

@@ -15,6 +15,9 @@ struct KitchenOptions {
     std::optional<std::string> script;
     std::optional<std::string> prefsFile;
     std::optional<unsigned> seed;
+    float wait = 0;                         // headless: seconds to run before --screenshot
+    std::optional<std::string> screenshot;  // headless: save one PNG after --wait
+    std::optional<std::string> shotsDir;    // headless: where the script's "shot NAME" saves PNGs
     platform::ads::AdsConfig ads;
 };
 

@@ -1,0 +1,41 @@
+#include "app/KitchenSession.h"
+
+#include <iostream>
+
+#include "app/KitchenTypes.h"
+
+using namespace platform;
+
+namespace {
+
+EngineConfig ConfigFrom(const KitchenOptions& o, bool windowed) {
+    EngineConfig c;
+    c.contentDir = o.contentDir;
+    // The window keeps the player's progress; headless runs keep nothing unless asked to.
+    if (o.prefsFile) c.prefsFile = *o.prefsFile;
+    else if (windowed) c.prefsFile = PrefsStore::DefaultPath();
+    c.seed = o.seed;
+    c.ads = o.ads;
+    return c;
+}
+
+// Loads what the command line named: a scene file, a scene of the manifest, or the manifest's first.
+bool LoadStart(Engine& engine, const KitchenOptions& o) {
+    if (o.sceneFile) return engine.scenes.LoadSceneFile(*o.sceneFile).empty();
+    if (o.scene) engine.scenes.LoadScene(*o.scene);
+    else if (engine.scenes.manifest().count() > 0) engine.scenes.LoadScene(0);
+    engine.scenes.ProcessPending();
+    return !o.scene || engine.scenes.GetActiveScene().name == *o.scene;
+}
+
+}  // namespace
+
+std::unique_ptr<Engine> StartKitchen(const KitchenOptions& options, bool windowed) {
+    RegisterKitchenTypes();
+    auto engine = std::make_unique<Engine>(ConfigFrom(options, windowed));
+    if (!LoadStart(*engine, options)) {
+        std::cerr << "kitchen: the start scene could not be loaded (see the log above)\n";
+        return nullptr;
+    }
+    return engine;
+}

@@ -1,0 +1,22 @@
+#include "app/WindowedSession.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "app/KitchenSession.h"
+#include "platform/sdl/SdlApp.h"
+
+int RunWindowed(const KitchenOptions& options) {
+    auto engine = StartKitchen(options, true);
+    if (!engine) return 1;
+    try {
+        platform::sdl::WindowOptions window;
+        window.fullscreen = options.fullscreen;
+        platform::sdl::SdlApp app(*engine, window);
+        app.Run([] { return false; });
+    } catch (const std::runtime_error& e) {
+        std::cerr << "kitchen: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

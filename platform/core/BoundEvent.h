@@ -100,7 +100,10 @@ struct FieldCodec<BoundEvent<Args...>> {
         detail::ReadListeners(j, out, r);
     }
     static void Remap(BoundEvent<Args...>& e, const RefRemap& m) {
-        for (auto& l : e.persistent) l.target = Ref<SceneObject>::FromId(m.Map(l.target.id()));
+        for (auto& l : e.persistent) {
+            l.target = Ref<SceneObject>::FromId(m.Map(l.target.id()));
+            if (auto* object = std::get_if<Ref<SceneObject>>(&l.arg)) *object = Ref<SceneObject>::FromId(m.Map(object->id()));
+        }
     }
 };
 

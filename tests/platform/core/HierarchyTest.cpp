@@ -77,6 +77,8 @@ TEST_F(Hierarchy, InstantiateClonesTreeAndPointsInnerReferencesAtTheClone) {
     p.number = 7;
     Probe& q = shine.AddComponent<Probe>();
     q.other = outside;
+    // A listener that hands over an object of the clone's own tree must hand over the clone's.
+    p.onDone.persistent.push_back({tpl, "Probe", "TakeObject", Ref<SceneObject>(shine), true});
     probe::Journal().clear();
 
     SceneObject& copy = world.Instantiate(tpl);
@@ -89,6 +91,9 @@ TEST_F(Hierarchy, InstantiateClonesTreeAndPointsInnerReferencesAtTheClone) {
     EXPECT_NE(cp->other.get(), &shine);
     EXPECT_EQ(cp->other->transform().parent(), &copy.transform());
     EXPECT_EQ(copy.transform().GetChild(0).gameObject().GetComponent<Probe>()->other.get(), &outside);
+    const auto& listener = cp->onDone.persistent.at(0);
+    EXPECT_EQ(listener.target.get(), &copy);
+    EXPECT_EQ(std::get<Ref<SceneObject>>(listener.arg).get(), cp->other.get());
     EXPECT_THAT(probe::Journal(), testing::ElementsAre("Coin.Awake", "Coin.OnEnable", "Shine.Awake", "Shine.OnEnable"));
 }
 

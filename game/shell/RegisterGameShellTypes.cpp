@@ -2,9 +2,19 @@
 
 #include "game/shell/AudioManager.h"
 #include "game/shell/SettingsManager.h"
+#include "game/shell/CommonManager.h"
+#include "game/shell/CoinsManager.h"
+#include "game/shell/Coins_Claim.h"
+#include "game/shell/DailyClaimManager.h"
+#include "game/shell/RewardManager.h"
 #include "platform/core/TypeInfo.h"
 
 void RegisterGameShellTypes() {
     platform::TypeInfo::Of<AudioManager>();
     platform::TypeInfo::Of<SettingsManager>();
+    platform::TypeInfo::Of<CommonManager>();
+    platform::TypeInfo::Of<CoinsManager>();
+    platform::TypeInfo::Of<Coins_Claim>();
+    platform::TypeInfo::Of<DailyClaimManager>();
+    platform::TypeInfo::Of<RewardManager>();
 }

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/shell/CoinsManager.h"
+#include "game/shell/ShellScene.h"
+#include "platform/anim/Animator.h"
+#include "platform/store/Prefs.h"
+
+using platform::Prefs;
+using platform::SceneObject;
+using platform::Vector3;
+
+namespace {
+
+constexpr const char* kPanel = "Canvas/Top Coins Panel";
+
+class CoinsManagerTest : public testing::Test, protected shelltest::ShellScene {
+protected:
+    CoinsManager& Panel() const { return Get<CoinsManager>(kPanel); }
+    std::string Coins() const { return TextOf(std::string(kPanel) + "/CoinsTxt"); }
+    std::string Stars() const { return TextOf(std::string(kPanel) + "/StarTxt"); }
+    std::string Title() const { return TextOf(std::string(kPanel) + "/SkillTxt"); }
+    SceneObject& Badge(const char* name) const { return At(std::string(kPanel) + "/" + name); }
+    std::string BadgeState(const char* name) const {
+        return std::string(Badge(name).GetComponent<platform::Animator>()->GetCurrentState());
+    }
+
+    // The flight containers under the panel, oldest first.
+    std::vector<SceneObject*> Flights() const {
+        std::vector<SceneObject*> out;
+        for (SceneObject* child : At(kPanel).transform().children())
+            if (child->name == "Parent" && !child->destroyPending()) out.push_back(child);
+        return out;
+    }
+    // Started, with the settings panel holding the audio player.
+    void Ready() {
+        Load("CoinsClaim.json");
+        driver.Advance(0.4f);
+    }
+};
+
+TEST_F(CoinsManagerTest, AFreshStoreShows500Coins0StarsAndBeginnerChefAndWritesNothing) {
+    Load("CoinsClaim.json");
+    // Shown from creation on, before the first frame.
+    EXPECT_EQ(Coins(), "500");
+    EXPECT_EQ(Stars(), "0");
+    EXPECT_EQ(Title(), "Beginner Chef");
+    driver.Advance(0.5f);
+    EXPECT_EQ(CoinsManager::instance.get(), &Panel());
+    EXPECT_EQ(Coins(), "500");
+    EXPECT_FALSE(Prefs::HasKey("CoinCount"));
+    EXPECT_FALSE(Prefs::HasKey("StarCount"));
+}
+
+TEST_F(CoinsManagerTest, FiftyStarsMakeAMasterChef) {
+    struct Case {
+        int stars;
+        const char* title;
+    };
+    for (const Case& c : {Case{0, "Beginner Chef"}, Case{49, "Beginner Chef"}, Case{50, "Master Chef"},
+                          Case{51, "Master Chef"}, Case{-3, "Beginner Chef"}}) {
+        Prefs::SetInt("StarCount", c.stars);
+        Load("CoinsClaim.json");
+        driver.Frame();
+        EXPECT_EQ(Title(), c.title) << c.stars;
+        EXPECT_EQ(Stars(), std::to_string(c.stars));
+    }
+    Prefs::SetInt("StarCount", 49);
+    Panel().addStar(1);
+    EXPECT_EQ(Prefs::GetInt("StarCount", 0), 50);
+    EXPECT_EQ(Stars(), "50");
+    EXPECT_EQ(Title(), "Master Chef");
+}
+
+TEST_F(CoinsManagerTest, AddedCoinsAreStoredAtOnceAndShownWhenTheBadgeGoesHalfASecondLater) {
+    Ready();
+    const int reveals = Started("revealSrc");
+    Panel().addCoins(100);
+    EXPECT_EQ(Prefs::GetInt("CoinCount", 0), 600);
+    EXPECT_TRUE(Badge("AddBadge").activeSelf());
+    EXPECT_EQ(TextOf(std::string(kPanel) + "/AddBadge/AddTxt"), "+ 100");
+    EXPECT_EQ(BadgeState("AddBadge"), "coinsAdd");
+    EXPECT_EQ(Coins(), "500");
+
+    driver.Advance(0.45f);
+    EXPECT_EQ(Coins(), "500");
+    EXPECT_TRUE(Badge("AddBadge").activeSelf());
+    EXPECT_EQ(Started("revealSrc"), reveals);
+
+    driver.Advance(0.1f);
+    EXPECT_EQ(Coins(), "600");
+    EXPECT_FALSE(Badge("AddBadge").activeSelf());
+    EXPECT_EQ(Started("revealSrc"), reveals + 1);
+}
+
+TEST_F(CoinsManagerTest, RemovingMoreThanTheBalanceGoesBelowZeroAndShowsAtOnce) {
+    Ready();
+    Panel().RemoveCoins(600);
+    EXPECT_EQ(Prefs::GetInt("CoinCount", 0), -100);
+    EXPECT_EQ(Coins(), "-100");
+    EXPECT_EQ(TextOf(std::string(kPanel) + "/RemoveBadge/RemoveTxt"), "- 600");
+    EXPECT_TRUE(Badge("RemoveBadge").activeSelf());
+    EXPECT_EQ(BadgeState("RemoveBadge"), "coinsRemove");
+    driver.Advance(0.55f);
+    EXPECT_FALSE(Badge("RemoveBadge").activeSelf());
+    EXPECT_EQ(Coins(), "-100");
+}
+
+TEST_F(CoinsManagerTest, EachCoinClaimFliesSixToFourteenCoinsFromAroundTheStartToTheCoinIcon) {
+    Ready();
+    // The popup grows in meanwhile and carries the start along.
+    SceneObject& from = At("Canvas/ClaimPopup/FlyFrom");
+    const Vector3 icon = At(std::string(kPanel) + "/CoinIcon").transform().position();
+    std::set<std::size_t> counts;
+    for (int claim = 0; claim < 25; ++claim) {
+        const Vector3 start = from.transform().position();
+        Panel().claimCoins(from, 10);
+        const auto flights = Flights();
+        ASSERT_EQ(flights.size(), 1u);
+        const auto& coins = flights[0]->transform().children();
+        counts.insert(coins.size());
+        ASSERT_GE(coins.size(), 6u);
+        ASSERT_LE(coins.size(), 14u);
+        for (SceneObject* coin : coins) {
+            EXPECT_EQ(coin->name, "Coins");
+            EXPECT_TRUE(coin->activeSelf());
+            const Vector3 off = coin->transform().position() - start;
+            EXPECT_LE(std::abs(off.x), 2.0f + 1e-4f);
+            EXPECT_LE(std::abs(off.y), 0.5f + 1e-4f);
+            EXPECT_GE(coin->transform().localScale.x, 0.5f);
+            EXPECT_LE(coin->transform().localScale.x, 0.7f);
+            EXPECT_TRUE(engine.tweens.IsTweening(*coin));
+        }
+        driver.Advance(0.95f);
+        // Most coins are in by now; the container goes at 1 s with all of them.
+        int landed = 0;
+        for (SceneObject* coin : flights[0]->transform().children())
+            if (Vector3::Distance(coin->transform().position(), icon) < 1e-3f) ++landed;
+        EXPECT_GT(landed, 0);
+        driver.Advance(0.1f);
+        EXPECT_TRUE(Flights().empty());
+    }
+    EXPECT_GT(counts.size(), 2u) << "the number of coins should vary between claims";
+    EXPECT_EQ(Prefs::GetInt("CoinCount", 0), 500 + 25 * 10);
+}
+
+TEST_F(CoinsManagerTest, TheStarFliesStraightToItsIconInOneSecondShrinkingToSixTenths) {
+    Ready();
+    SceneObject& from = At("Canvas/ClaimPopup/FlyFrom");
+    const Vector3 start = from.transform().position();
+    const Vector3 icon = At(std::string(kPanel) + "/StarIcon").transform().position();
+    Panel().claimStar(from, 1);
+    EXPECT_EQ(Prefs::GetInt("StarCount", 0), 1);
+    EXPECT_EQ(Stars(), "1");
+    ASSERT_EQ(Flights().size(), 1u);
+    ASSERT_EQ(Flights()[0]->transform().childCount(), 1);
+    SceneObject& star = *Flights()[0]->transform().children()[0];
+    EXPECT_EQ(star.name, "Star");
+    EXPECT_TRUE(star.activeSelf());
+
+    driver.Frames(30);
+    const Vector3 half = Vector3::Lerp(start, icon, 0.5f);
+    EXPECT_NEAR(star.transform().position().x, half.x, 1e-3f);
+    EXPECT_NEAR(star.transform().position().y, half.y, 1e-3f);
+    EXPECT_NEAR(star.transform().localScale.x, 0.8f, 1e-3f);
+    driver.Frames(29);
+    EXPECT_EQ(Flights().size(), 1u);
+    driver.Frames(2);
+    EXPECT_TRUE(Flights().empty());
+}
+
+}  // namespace

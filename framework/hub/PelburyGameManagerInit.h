@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/common/PelburyGameManager.h"
+
+namespace Tovarix {
+
+// Wires every framework service, in order, for the hub's first read. The program hands it in before
+// its first scene: PelburyGameManager::UseInit(PelburyGameManagerInit). It needs a running engine: the
+// analytics handler places its session object in the world.
+PelburyGameManager::Services PelburyGameManagerInit();
+
+}  // namespace Tovarix

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/common/PelburyGameManager.h"
+#include "framework/notifications/api/NotificationHandler.h"
+#include "framework/notifications/api/NullLocalNotificationService.h"
+#include "framework/notifications/api/NullRemoteNotificationService.h"
+#include "framework/notifications/ui/NotificationToggleButton.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/ui/Toggle.h"
+
+using Tovarix::PelburyGameManager;
+using namespace Tovarix::Notifications::Api;
+using Tovarix::Notifications::UI::NotificationToggleButton;
+
+namespace {
+
+class NotificationToggle : public ::testing::Test {
+protected:
+    NotificationToggle() {
+        platform::Prefs::Use(&store);
+        PelburyGameManager::UseInit([] {
+            PelburyGameManager::Services services;
+            services.notificationHandler =
+                std::make_shared<NotificationHandler>(std::make_shared<NullLocalNotificationService>(),
+                                                      std::make_shared<NullRemoteNotificationService>());
+            return services;
+        });
+    }
+    ~NotificationToggle() override {
+        PelburyGameManager::UseInit({});
+        platform::Prefs::Use(nullptr);
+    }
+
+    platform::PrefsStore store = platform::PrefsStore::InMemory();
+    platform::World world;
+};
+
+TEST_F(NotificationToggle, SwitchingTheToggleStoresThePlayersChoiceThroughTheSceneBinding) {
+    platform::SceneObject& object = world.CreateObject("Notifications");
+    auto& toggle = object.AddComponent<platform::Toggle>();
+    object.AddComponent<NotificationToggleButton>();
+    toggle.onValueChanged.persistent.push_back(
+        {object, "NotificationToggleButton", "OnValueChanged", {}, false});
+    EXPECT_TRUE(toggle.isOn()) << "it shows what the scene sets, not the stored switch";
+
+    toggle.SetIsOn(false);
+    EXPECT_EQ(platform::Prefs::GetInt("Notification_Manager_Enabled", -1), 0);
+    EXPECT_FALSE(PelburyGameManager::NotificationHandler()->GetEnabledState());
+    toggle.SetIsOn(true);
+    EXPECT_EQ(platform::Prefs::GetInt("Notification_Manager_Enabled", -1), 1);
+}
+
+}  // namespace

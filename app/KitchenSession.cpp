@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "app/KitchenTypes.h"
+#include "framework/common/PelburyGameManager.h"
+#include "framework/hub/PelburyGameManagerInit.h"
 
 using namespace platform;
 
@@ -32,6 +34,8 @@ bool LoadStart(Engine& engine, const KitchenOptions& o) {
 
 std::unique_ptr<Engine> StartKitchen(const KitchenOptions& options, bool windowed) {
     RegisterKitchenTypes();
+    // The hub wires its services on first use, once the engine runs.
+    Tovarix::PelburyGameManager::UseInit(Tovarix::PelburyGameManagerInit);
     auto engine = std::make_unique<Engine>(ConfigFrom(options, windowed));
     if (!LoadStart(*engine, options)) {
         std::cerr << "kitchen: the start scene could not be loaded (see the log above)\n";

@@ -1,6 +1,6 @@
 #include "app/KitchenTypes.h"
 
-#include "framework/ads/RegisterAdTypes.h"
+#include "framework/hub/RegisterFrameworkTypes.h"
 #include "game/ads/RegisterAdsTypes.h"
 #include "game/shell/RegisterGameShellTypes.h"
 #include "game/steps/RegisterGameStepTypes.h"
@@ -8,7 +8,7 @@
 
 void RegisterKitchenTypes() {
     platform::RegisterEngineTypes();
-    Tovarix::Ads::RegisterAdTypes();
+    Tovarix::RegisterFrameworkTypes();
     RegisterAdsTypes();
     RegisterGameShellTypes();
     RegisterGameStepTypes();

@@ -1,5 +1,6 @@
 #include "game/ads/CG_MediationHandler.h"
 
+#include "framework/loading/api/InterstitialHook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
@@ -25,6 +26,10 @@ void CG_MediationHandler::Awake() {
         Prefs::SetFloat("SoundVolume", 1.0f);
     }
     Instance = this;
+    // The framework's loading screen shows its advert between scenes through this hook.
+    Tovarix::LoadingScreen::Api::InterstitialHook::Install([] {
+        if (Instance) Instance->ShowInterstitial();
+    });
     world().DontDestroyOnLoad(gameObject());
 }
 

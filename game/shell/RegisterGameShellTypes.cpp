@@ -7,6 +7,7 @@
 #include "game/shell/Coins_Claim.h"
 #include "game/shell/DailyClaimManager.h"
 #include "game/shell/RewardManager.h"
+#include "game/shell/SwitchSceneCS.h"
 #include "platform/core/TypeInfo.h"
 
 void RegisterGameShellTypes() {
@@ -17,4 +18,5 @@ void RegisterGameShellTypes() {
     platform::TypeInfo::Of<Coins_Claim>();
     platform::TypeInfo::Of<DailyClaimManager>();
     platform::TypeInfo::Of<RewardManager>();
+    platform::TypeInfo::Of<SwitchSceneCS>();
 }

@@ -30,6 +30,7 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
             return 2;
         }
         out.ads = std::get<platform::ads::AdsConfig>(parsed);
+        out.adsGiven = true;
     }
     if (out.scene && out.sceneFile) {
         std::cerr << "--scene and --scene-file cannot be used together\n";

@@ -19,6 +19,7 @@ struct KitchenOptions {
     std::optional<std::string> screenshot;  // headless: save one PNG after --wait
     std::optional<std::string> shotsDir;    // headless: where the script's "shot NAME" saves PNGs
     platform::ads::AdsConfig ads;
+    bool adsGiven = false;
 };
 
 // Parses argv; on --help or an error prints to stdout/stderr and answers the exit code to stop with.

@@ -18,6 +18,7 @@ EngineConfig ConfigFrom(const KitchenOptions& o, bool windowed) {
     else if (windowed) c.prefsFile = PrefsStore::DefaultPath();
     c.seed = o.seed;
     c.ads = o.ads;
+    c.adsFromCommandLine = o.adsGiven;
     return c;
 }
 

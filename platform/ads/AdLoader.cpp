@@ -9,6 +9,12 @@ namespace platform::ads {
 AdLoader::AdLoader(const AdsConfig& config)
     : fillRate_(config.fillRate), latency_(config.loadLatency), generator_(config.seed) {}
 
+void AdLoader::Reconfigure(const AdsConfig& config) {
+    fillRate_ = config.fillRate;
+    latency_ = config.loadLatency;
+    generator_.seed(config.seed);
+}
+
 void AdLoader::Start(AdFormat format, std::string unitId, AdRequest request, Answer answer) {
     requests_.push_back({format, std::move(unitId), std::move(request)});
     pending_.push_back({now_ + latency_, DrawFill(), std::move(answer)});

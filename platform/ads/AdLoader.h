@@ -19,6 +19,8 @@ public:
     using Answer = std::function<void(bool filled)>;
 
     explicit AdLoader(const AdsConfig& config);
+    // Loads asked for from now on fill and answer as `config` says; loads under way keep their answer.
+    void Reconfigure(const AdsConfig& config);
 
     void Start(AdFormat format, std::string unitId, AdRequest request, Answer answer);
     // Moves the network's clock on and answers the loads that are due, oldest first.

@@ -16,6 +16,7 @@ public:
     explicit AdNetwork(AdsConfig config);
 
     const AdsConfig& Config() const { return config_; }
+    void Reconfigure(AdsConfig config);
     AdLoader& Loader() { return loader_; }
     AdScreen& Screen() { return screen_; }
 

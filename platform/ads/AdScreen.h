@@ -16,6 +16,8 @@ public:
     static constexpr double kCloseAfterSeconds = 5.0;
 
     explicit AdScreen(double videoLength) : videoLength_(videoLength) {}
+    // For videos shown from now on.
+    void SetVideoLength(double seconds) { videoLength_ = seconds; }
 
     // False when another advert already covers the screen.
     bool Open(const std::shared_ptr<Ad>& ad, FullScreenAd kind);

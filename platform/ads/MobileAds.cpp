@@ -85,6 +85,8 @@ const std::vector<AdRequestRecord>& MobileAds::Requests() const { return network
 
 const AdsConfig& MobileAds::Config() const { return network_->Config(); }
 
+void MobileAds::Reconfigure(AdsConfig config) { network_->Reconfigure(std::move(config)); }
+
 bool MobileAds::Close(const std::shared_ptr<Ad>& ad) {
     if (!ad) return false;
     ad->PostEvent(&AdEvents::Closed, "Closed");

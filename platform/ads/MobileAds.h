@@ -57,6 +57,8 @@ public:
 
     const std::vector<AdRequestRecord>& Requests() const;
     const AdsConfig& Config() const;
+    // A scene that sets up its own simulated network: loads asked for from now on follow `config`.
+    void Reconfigure(AdsConfig config);
 
 private:
     bool Close(const std::shared_ptr<Ad>& ad);

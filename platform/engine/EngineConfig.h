@@ -16,6 +16,7 @@ struct EngineConfig {
     int screenWidth = 1280;
     int screenHeight = 720;
     ads::AdsConfig ads;
+    bool adsFromCommandLine = false;  // then scene data does not change the ad settings
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/anim/RegisterAnimTypes.h"
 #include "platform/audio/RegisterAudioTypes.h"
+#include "platform/engine/SimulatedAds.h"
 #include "platform/fx/RegisterFxTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterAnimTypes();
     RegisterFxTypes();
+    TypeInfo::Of<SimulatedAds>();
 }
 
 }  // namespace platform

@@ -191,6 +191,18 @@ void ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         auto centre = ScreenPoint(cmd, a[0]);
         auto turns = number(1);
         if (centre && turns) driver_.Circle(*centre, *turns);
+    } else if (cmd.name == "ad") {
+        // What a player does to the advert on screen; one frame follows so its events arrive.
+        if (!Args(cmd, 1, 1)) return;
+        ads::MobileAds& sdk = engine_.ads;
+        bool done = false;
+        if (a[0] == "close") done = sdk.CloseShowing();
+        else if (a[0] == "finish") done = sdk.FinishVideo();
+        else if (a[0] == "abandon") done = sdk.AbandonVideo();
+        else if (a[0] == "click") done = sdk.ClickShowing();
+        else return Fail(cmd, "unknown advert action '" + a[0] + "' (close, finish, abandon, click)");
+        if (!done) return Fail(cmd, "no advert took it");
+        driver_.Frame();
     } else if (cmd.name == "click-gui") {
         if (!Args(cmd, 1, 1)) return;
         engine_.gui.ClickButton(a[0]);
@@ -354,6 +366,27 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         const bool heard = engine_.recordedAudio.Started(a[0], a.size() == 2 ? a[1] : std::string());
         const std::string last = engine_.recordedAudio.LastClip(a[0]);
         check(heard == (what == "sound"), last.empty() ? "nothing played on '" + a[0] + "'" : "last clip '" + last + "'");
+    } else if (what == "ad") {
+        // expect ad none|interstitial|rewarded
+        if (!need(1, 1)) return;
+        static const std::map<std::string, ads::FullScreenAd, std::less<>> kShowing = {
+            {"none", ads::FullScreenAd::None},
+            {"interstitial", ads::FullScreenAd::Interstitial},
+            {"rewarded", ads::FullScreenAd::RewardedVideo}};
+        auto want = kShowing.find(a[0]);
+        if (want == kShowing.end()) return Fail(cmd, "'" + a[0] + "' is not none, interstitial or rewarded");
+        const ads::FullScreenAd is = engine_.ads.Showing();
+        std::string found = "none";
+        for (const auto& [name, value] : kShowing)
+            if (value == is) found = name;
+        check(is == want->second, found);
+    } else if (what == "banner") {
+        // expect banner none|top|bottom
+        if (!need(1, 1)) return;
+        const auto banners = engine_.ads.VisibleBanners();
+        std::string found = "none";
+        if (!banners.empty()) found = banners.back() == ads::AdPosition::Top ? "top" : "bottom";
+        check(found == a[0], found);
     } else if (what == "gui-label") {
         if (!need(1, 1)) return;
         bool seen = false;

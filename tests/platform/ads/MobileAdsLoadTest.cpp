@@ -68,6 +68,21 @@ TEST(MobileAdsLoad, NoFillNeverLoadsAndFullFillAlwaysDoes) {
     for (const auto& event : loaded) EXPECT_EQ(event, "loaded");
 }
 
+TEST(MobileAdsLoad, ReconfiguringChangesTheLoadsAskedForAfterwards) {
+    MobileAds ads(WithFill(0.0));
+    AdsConfig full = WithFill(1.0, 7);
+    full.failureMessage = "unused";
+    ads.Reconfigure(full);
+    const Events loaded = LoadEachFormat(ads, 5);
+    ASSERT_EQ(loaded.size(), 15u);
+    for (const auto& event : loaded) EXPECT_EQ(event, "loaded");
+    EXPECT_EQ(ads.Config().failureMessage, "unused");
+    // The same seed replays the same fills as a fresh network with that configuration.
+    ads.Reconfigure(WithFill(0.5, 7));
+    MobileAds fresh(WithFill(0.5, 7));
+    EXPECT_EQ(LoadEachFormat(ads, 10), LoadEachFormat(fresh, 10));
+}
+
 TEST(MobileAdsLoad, TheSeedReplaysTheSameFillsAndAnotherSeedDoesNot) {
     MobileAds first(WithFill(0.5, 7));
     MobileAds replay(WithFill(0.5, 7));

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/KitchenSession.h"
+#include "platform/engine/Application.h"
 #include "platform/sdl/SdlApp.h"
 
 int RunWindowed(const KitchenOptions& options) {
@@ -13,7 +14,8 @@ int RunWindowed(const KitchenOptions& options) {
         platform::sdl::WindowOptions window;
         window.fullscreen = options.fullscreen;
         platform::sdl::SdlApp app(*engine, window);
-        app.Run([] { return false; });
+        platform::Application::SetLaunchesLinks(true);
+        app.Run([] { return platform::Application::quitRequested(); });
     } catch (const std::runtime_error& e) {
         std::cerr << "kitchen: " << e.what() << '\n';
         return 1;

@@ -7,6 +7,7 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     out.contentDir = KITCHEN_DEFAULT_CONTENT;
     std::string ads;
     app.add_flag("--headless", out.headless, "No window and no sound device; fixed time step");
+    app.add_flag("--check-content", out.checkContent, "Load every scene, prefab and asset; print each problem");
     app.add_flag("--fullscreen", out.fullscreen, "Start in full screen");
     app.add_option("--content", out.contentDir, "Content folder (manifest, scenes, prefabs, assets)");
     app.add_option("--scene", out.scene, "Start in this scene of the manifest");

@@ -8,6 +8,7 @@
 // What the command line asked for.
 struct KitchenOptions {
     bool headless = false;
+    bool checkContent = false;
     bool fullscreen = false;
     std::string contentDir;
     std::optional<std::string> scene;

@@ -1,9 +1,17 @@
+#include <iostream>
+
+#include "app/ContentCheck.h"
 #include "app/HeadlessSession.h"
 #include "app/KitchenOptions.h"
 #include "app/WindowedSession.h"
+#include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
     KitchenOptions options;
     if (auto exit = ParseKitchenOptions(argc, argv, options)) return *exit;
+    if (options.checkContent) {
+        platform::Log::SetStderr(false);  // each problem is printed once, below
+        return CheckContent(options.contentDir, std::cout) == 0 ? 0 : 1;
+    }
     return options.headless ? RunHeadless(options) : RunWindowed(options);
 }

@@ -1,11 +1,10 @@
 #include "game/steps/MixingManager.h"
 
-#include <charconv>
 #include <numeric>
-#include <stdexcept>
 #include <string>
 
 #include "game/helpers/ExtensionMethods.h"
+#include "game/steps/ItemNames.h"
 #include "game/steps/MixingSounds.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -18,16 +17,6 @@ namespace {
 template <class List>
 auto& At(List& list, int i) {
     return list.at(static_cast<std::size_t>(i));
-}
-
-int IndexFromName(const platform::SceneObject& item) {
-    int index = 0;
-    const std::string& name = item.name;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (error != std::errc() || end != name.data() + name.size())
-        throw std::invalid_argument("MixingManager: the dragged item '" + name +
-                                    "' is not named by its index");
-    return index;
 }
 
 }  // namespace
@@ -101,7 +90,7 @@ void MixingManager::DelayedEnableNextItem() {
 
 void MixingManager::BeginDragItems(Obj obj) {
     EM::HideHand(HandArrow);
-    curDragID = IndexFromName(*obj);
+    curDragID = ItemNames::IndexOf(*obj, "MixingManager");
     if (const Obj& drag = At(DragItems, curDragID)) {
         curObj = drag;
         curObj->SetActive(true);

@@ -1,11 +1,9 @@
 #include "game/steps/OvenBake.h"
 
-#include <charconv>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "game/helpers/ExtensionMethods.h"
+#include "game/steps/ItemNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -18,19 +16,6 @@ constexpr int kBakedTray = 1;
 constexpr int kLidClosed = 0;
 constexpr int kLidOpen = 1;
 
-// "Tray-1" is tray 1: the number between the first '-' and the next one (or the end).
-int TrayNumber(const platform::SceneObject& tray) {
-    const std::string_view name = tray.name;
-    const std::size_t dash = name.find('-');
-    const std::string_view part = dash == std::string_view::npos
-                                      ? std::string_view{}
-                                      : name.substr(dash + 1, name.find('-', dash + 1) - (dash + 1));
-    int number = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
-    if (part.empty() || error != std::errc() || end != part.data() + part.size())
-        throw std::invalid_argument("OvenBake: the tray '" + tray.Path() + "' has no number after a '-' in its name");
-    return number;
-}
 
 }  // namespace
 
@@ -108,7 +93,7 @@ void OvenBake::CookingEnded() {
 void OvenBake::beginDragCookie(Obj obj) {
     EM::HideHand(hand);
     curObj = nullptr;
-    curID = TrayNumber(*obj);
+    curID = ItemNames::NumberAfterDash(*obj, "OvenBake");
     curObj = obj;
     Pos = curObj->transform().position();
     curObj->transform().SetAsLastSibling();

@@ -144,7 +144,7 @@ TEST_F(OvenBakeTest, ATrayWithoutANumberIsReportedAndNotMoved) {
     const Vector3 home = WorldOf("Canvas/PlateOutside/Tray");
     LogCapture log;
     Drag("Canvas/PlateOutside/Tray", "Canvas/Oven/TrayInside");
-    EXPECT_TRUE(log.Contains("OvenBake: the tray 'Canvas/PlateOutside/Tray' has no number after a '-' in its name"));
+    EXPECT_TRUE(log.Contains("OvenBake: the item 'Canvas/PlateOutside/Tray' has no number after a '-' in its name"));
     EXPECT_EQ(WorldOf("Canvas/PlateOutside/Tray"), home);
     EXPECT_FALSE(Active("Canvas/Oven/TrayInside"));
 }

@@ -7,10 +7,6 @@
 using EM = ExtensionMethods;
 using platform::Prefs;
 
-namespace {
-constexpr int kCoinsAbsent = 500;
-}  // namespace
-
 void CoinsManager::Awake() { updatePanel(); }
 
 void CoinsManager::Start() {
@@ -21,13 +17,13 @@ void CoinsManager::Start() {
 
 void CoinsManager::updatePanel() {
     const int stars = Prefs::GetInt("StarCount", 0);
-    coins_txt->text = std::to_string(Prefs::GetInt("CoinCount", kCoinsAbsent));
+    coins_txt->text = std::to_string(Prefs::GetInt("CoinCount", kStartingCoins));
     star_txt->text = std::to_string(stars);
     skill_txt->text = skillStat.at(stars < 50 ? 0 : 1);
 }
 
 void CoinsManager::addCoins(int no) {
-    Prefs::SetInt("CoinCount", Prefs::GetInt("CoinCount", kCoinsAbsent) + no);
+    Prefs::SetInt("CoinCount", Prefs::GetInt("CoinCount", kStartingCoins) + no);
     addTxt->text = "+ " + std::to_string(no);
     EM::Play(CoinsAddAnim, "coinsAdd", true);
     Invoke("addHide", 0.5f);
@@ -40,7 +36,7 @@ void CoinsManager::addHide() {
 }
 
 void CoinsManager::RemoveCoins(int no) {
-    const int coins = Prefs::GetInt("CoinCount", kCoinsAbsent);
+    const int coins = Prefs::GetInt("CoinCount", kStartingCoins);
     removeTxt->text = "- " + std::to_string(no);
     Prefs::SetInt("CoinCount", coins - no);
     EM::Play(CoinsRemoveAnim, "coinsRemove", true);

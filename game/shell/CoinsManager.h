@@ -20,6 +20,8 @@ public:
 
     // The panel that started last.
     static inline platform::Ref<CoinsManager> instance;
+    // The balance the player sees before the stored one first changes; every coin reader uses it.
+    static constexpr int kStartingCoins = 500;
 
     platform::Ref<SettingsManager> settingsMngr;
     Label coins_txt;

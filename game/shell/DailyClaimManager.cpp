@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/helpers/ExtensionMethods.h"
+#include "game/shell/CoinsManager.h"
 #include "game/shell/CommonManager.h"
 #include "game/shell/GameClock.h"
 #include "platform/core/Log.h"
@@ -67,7 +68,7 @@ void DailyClaimManager::Claim100Coins() {
 void DailyClaimManager::Claim200Coins() { Grant(200); }
 
 void DailyClaimManager::Grant(int amount) {
-    Prefs::SetInt("CoinCount", Prefs::GetInt("CoinCount", 500) + amount);
+    Prefs::SetInt("CoinCount", Prefs::GetInt("CoinCount", CoinsManager::kStartingCoins) + amount);
     info_Txt->text = std::to_string(amount) + " Coins \nAdded Successfully";
     textBg->SetActive(true);
     claimBtn->SetActive(false);

@@ -7,6 +7,13 @@
 #include "game/shell/Coins_Claim.h"
 #include "game/shell/DailyClaimManager.h"
 #include "game/shell/RewardManager.h"
+#include "game/shell/StockManager.h"
+#include "game/shell/MenuManager.h"
+#include "game/shell/HomeManager.h"
+#include "game/shell/ExitPanel.h"
+#include "game/shell/MoreGamesManager.h"
+#include "game/shell/Final_Popup.h"
+#include "game/shell/BotAnimationControl.h"
 #include "game/shell/SwitchSceneCS.h"
 #include "platform/core/TypeInfo.h"
 
@@ -18,5 +25,12 @@ void RegisterGameShellTypes() {
     platform::TypeInfo::Of<Coins_Claim>();
     platform::TypeInfo::Of<DailyClaimManager>();
     platform::TypeInfo::Of<RewardManager>();
+    platform::TypeInfo::Of<StockManager>();
+    platform::TypeInfo::Of<MenuManager>();
+    platform::TypeInfo::Of<HomeManager>();
+    platform::TypeInfo::Of<ExitPanel>();
+    platform::TypeInfo::Of<MoreGamesManager>();
+    platform::TypeInfo::Of<Final_Popup>();
+    platform::TypeInfo::Of<BotAnimationControl>();
     platform::TypeInfo::Of<SwitchSceneCS>();
 }

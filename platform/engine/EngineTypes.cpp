@@ -2,6 +2,7 @@
 
 #include "platform/anim/RegisterAnimTypes.h"
 #include "platform/audio/RegisterAudioTypes.h"
+#include "platform/book/RegisterBookTypes.h"
 #include "platform/engine/SimulatedAds.h"
 #include "platform/fx/RegisterFxTypes.h"
 #include "platform/ui/UiTypes.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterAnimTypes();
     RegisterFxTypes();
+    RegisterBookTypes();
     TypeInfo::Of<SimulatedAds>();
 }
 

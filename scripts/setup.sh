@@ -8,6 +8,7 @@ packages=(
     nlohmann-json3-dev libsqlite3-dev libcli11-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-comic-neue fonts-dejavu-core
+    xvfb xdotool
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ads/VideoAdHandler.h"
+#include "game/helpers/At.h"
 #include "game/helpers/ExtensionMethods.h"
 #include "game/steps/ItemNames.h"
 #include "game/steps/PlanarDistance.h"
@@ -18,11 +19,6 @@ namespace {
 
 constexpr float kDropRadius = 2;
 constexpr int kBurst = 40;
-
-template <class List>
-auto& At(List& list, int i) {
-    return list.at(static_cast<std::size_t>(i));
-}
 
 platform::Image& ImageOf(const platform::SceneObject& object) {
     auto* image = object.GetComponent<platform::Image>();
@@ -58,7 +54,8 @@ void Decorations::Panel2BtnClickFun(int n) {
 std::string Decorations::RewardKey(int item) const { return "REWARD" + LevelName + std::to_string(item); }
 
 bool Decorations::IsLocked(int item) const {
-    return std::ranges::find(RewardLockID, item) != RewardLockID.end() && Prefs().GetInt(RewardKey(item), 0) == 0;
+    return std::ranges::find(RewardLockID, item) != RewardLockID.end() &&
+           Prefs().GetInt(RewardKey(item), 0) == 0;
 }
 
 void Decorations::CheckRewardLocks() {
@@ -139,7 +136,8 @@ void Decorations::RewardUnlock() {
         RewardPart->Emit(kBurst);
     }
     button->transform().SetParent(&RewardButtonParent->transform());
-    const auto slot = std::ranges::find_if(Panel2Content, [&](const Obj& s) { return s->name == button->name; });
+    const auto slot =
+        std::ranges::find_if(Panel2Content, [&](const Obj& s) { return s->name == button->name; });
     if (slot != Panel2Content.end()) EM::EnableDrag(*slot, true);
     button->SetActive(false);
     // Matches no item until the next lock pass names the button again.

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <string>
 
+#include "game/helpers/At.h"
 #include "game/helpers/ExtensionMethods.h"
 #include "game/steps/ItemNames.h"
 #include "game/steps/MixingSounds.h"
@@ -11,15 +12,6 @@
 #include "platform/core/World.h"
 
 using EM = ExtensionMethods;
-
-namespace {
-
-template <class List>
-auto& At(List& list, int i) {
-    return list.at(static_cast<std::size_t>(i));
-}
-
-}  // namespace
 
 void MixingManager::Start() {
     settingMngr = SettingsManager::FindInScene(world());

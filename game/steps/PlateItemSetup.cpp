@@ -2,21 +2,13 @@
 
 #include <string>
 
+#include "game/helpers/At.h"
 #include "game/helpers/ExtensionMethods.h"
 #include "game/steps/ItemNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
 using EM = ExtensionMethods;
-
-namespace {
-
-template <class List>
-auto& At(List& list, int i) {
-    return list.at(static_cast<std::size_t>(i));
-}
-
-}  // namespace
 
 void PlateItemSetup::Start() {
     settingMngr = SettingsManager::FindInScene(world());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/helpers/At.h"
 #include "game/helpers/ExtensionMethods.h"
 #include "game/steps/ItemNames.h"
 #include "game/steps/PlanarDistance.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr float kReach = 2;
 constexpr int kPieces = 4;
 constexpr int kFinishingItems = 2;
-
-template <class List>
-auto& At(List& list, int i) {
-    return list.at(static_cast<std::size_t>(i));
-}
 
 bool Within(const platform::SceneObject& a, const platform::SceneObject& b) {
     return PlanarDistance::Between(a, b) < kReach;

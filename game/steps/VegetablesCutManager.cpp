@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/helpers/At.h"
 #include "game/helpers/ExtensionMethods.h"
 #include "game/shell/CommonManager.h"
 #include "platform/core/Log.h"
@@ -15,11 +16,6 @@ using EM = ExtensionMethods;
 namespace {
 
 constexpr int kRecipes = 6;  // one Veg array each
-
-template <class List>
-auto& At(List& list, int i) {
-    return list.at(static_cast<std::size_t>(i));
-}
 
 int Size(const auto& list) { return static_cast<int>(list.size()); }
 
@@ -53,7 +49,8 @@ bool VegetablesCutManager::CheckSceneData() const {
     const std::string& kinds = At(VegIds, r);
     if (Size(kinds) < count)
         problem("VegIds '" + kinds + "' names fewer than its " + std::to_string(count) + " vegetables");
-    if (Size(VegOf(r)) < count) problem("Veg" + std::to_string(r) + " has fewer than " + std::to_string(count) + " vegetables");
+    if (Size(VegOf(r)) < count)
+        problem("Veg" + std::to_string(r) + " has fewer than " + std::to_string(count) + " vegetables");
     for (int i = 0; i < count && i < Size(kinds); ++i) {
         const char k = kinds[static_cast<std::size_t>(i)];
         if (k < '0' || k > '4') {
@@ -67,13 +64,21 @@ bool VegetablesCutManager::CheckSceneData() const {
 
 const VegetablesCutManager::Objs& VegetablesCutManager::VegOf(int recipe) const {
     switch (recipe) {
-        case 0: return Veg0;
-        case 1: return Veg1;
-        case 2: return Veg2;
-        case 3: return Veg3;
-        case 4: return Veg4;
-        case 5: return Veg5;
-        default: throw std::out_of_range("VegetablesCutManager: no vegetables for recipe " + std::to_string(recipe));
+        case 0:
+            return Veg0;
+        case 1:
+            return Veg1;
+        case 2:
+            return Veg2;
+        case 3:
+            return Veg3;
+        case 4:
+            return Veg4;
+        case 5:
+            return Veg5;
+        default:
+            throw std::out_of_range("VegetablesCutManager: no vegetables for recipe " +
+                                    std::to_string(recipe));
     }
 }
 
@@ -118,8 +123,9 @@ void VegetablesCutManager::setGuide(int n) {
             curSprite = bunSpr;
             break;
         default:
-            throw std::invalid_argument("VegetablesCutManager: VegIds of recipe " + std::to_string(ReceipeID) +
-                                        " holds '" + std::string(1, k) + "', not a kind from 0 to 4");
+            throw std::invalid_argument("VegetablesCutManager: VegIds of recipe " +
+                                        std::to_string(ReceipeID) + " holds '" + std::string(1, k) +
+                                        "', not a kind from 0 to 4");
     }
     MaxCut = Size(curSprite);
     for (const Obj& group : VegGuides) group->SetActive(false);
@@ -145,8 +151,10 @@ void VegetablesCutManager::cutVegatable() {
     showGuide();
     if (c >= MaxCut - 2) {
         SwipeTxt->SetActive(false);
-        if (curCount < At(vegCount, ReceipeID)) skipBtn->SetActive(true);
-        else showVegetable();
+        if (curCount < At(vegCount, ReceipeID))
+            skipBtn->SetActive(true);
+        else
+            showVegetable();
     }
 }
 
@@ -156,7 +164,9 @@ void VegetablesCutManager::EndStep() {
         if (button) button->SetActive(true);
 }
 
-void VegetablesCutManager::nextLevel() { platform::Engine::Current().scenes.LoadScene(At(LevelNames, ReceipeID)); }
+void VegetablesCutManager::nextLevel() {
+    platform::Engine::Current().scenes.LoadScene(At(LevelNames, ReceipeID));
+}
 
 void VegetablesCutManager::Describe(platform::TypeBuilder<VegetablesCutManager>& t) {
     t.Field("NextBtn", &VegetablesCutManager::NextBtn)

@@ -110,8 +110,9 @@ void Book::Hinge() {
     for (const Ref<SceneObject>& page : pages) {
         if (!page || !page->transform().rect) continue;
         Transform& t = page->transform();
+        // Hinged at its left edge without moving on screen, content included.
         t.localPosition.x -= t.rect->pivot.x * t.rect->size.x * t.localScale.x;
-        t.rect->pivot.x = 0;
+        t.SetPivot({0, t.rect->pivot.y});
     }
 }
 

@@ -56,6 +56,18 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
+void Transform::SetPivot(Vector2 p) {
+    RectData& r = EnsureRect();
+    const Vector2 shift{(p.x - r.pivot.x) * r.size.x, (p.y - r.pivot.y) * r.size.y};
+    r.pivot = p;
+    for (SceneObject* child : children_) {
+        Transform& c = child->transform();
+        if (!c.rect) continue;
+        c.localPosition.x -= shift.x;
+        c.localPosition.y -= shift.y;
+    }
+}
+
 RectData& Transform::EnsureRect() {
     if (!rect) rect.emplace();
     return *rect;

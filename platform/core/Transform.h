@@ -47,7 +47,9 @@ public:
     Vector2 sizeDelta() const { return rect ? rect->size : Vector2{}; }
     void SetSizeDelta(Vector2 s) { EnsureRect().size = s; }
     Vector2 pivot() const { return rect ? rect->pivot : Vector2{0.5f, 0.5f}; }
-    void SetPivot(Vector2 p) { EnsureRect().pivot = p; }
+    // The pivot stays where the object is placed, so the rectangle moves around it; children laid out on the
+    // rectangle move with it.
+    void SetPivot(Vector2 p);
     RectData& EnsureRect();
 
     Transform* parent() const { return parent_; }

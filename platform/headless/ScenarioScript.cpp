@@ -9,7 +9,10 @@ std::optional<std::vector<std::string>> SplitScenarioLine(std::string_view line)
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (quoted) {
-            if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+            if (c == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+                word += '\n';  // labels with a line break ("5 UNITS FOR \n1500 COINS")
+                ++i;
+            } else if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
                 word += line[++i];
             } else if (c == '"') {
                 quoted = false;

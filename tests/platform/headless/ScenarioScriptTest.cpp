@@ -18,6 +18,7 @@ TEST(ScenarioScript, SplitsWordsHonouringQuotesAndComments) {
         {R"(expect log "a # inside quotes")", {"expect", "log", "a # inside quotes"}},
         {R"(expect pref-string Name "")", {"expect", "pref-string", "Name", ""}},
         {R"(expect log "say \"hi\"")", {"expect", "log", "say \"hi\""}},
+        {R"(expect text "Canvas/Buy" "5 UNITS FOR \n1500")", {"expect", "text", "Canvas/Buy", "5 UNITS FOR \n1500"}},
         {"   ", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(*SplitScenarioLine(c.line), c.words) << c.line;

@@ -15,6 +15,12 @@ void BoundEventBase::InvokePersistent(const Value& dynamicArg) const {
             continue;
         }
         const Value& arg = l.hasArg ? l.arg : dynamicArg;
+        if (l.component == kObjectTarget) {
+            const bool* on = std::get_if<bool>(&arg);
+            if (on) target->SetActive(*on);
+            else Log::Error("Bound event: GameObject.SetActive on '" + target->name + "' needs true or false");
+            continue;
+        }
         if (l.component.empty()) {
             target->SendMessage(l.method, arg);
             continue;
@@ -94,7 +100,10 @@ void ReadListeners(const nlohmann::json& j, BoundEventBase& out, FieldReader& r)
                 if (l.hasArg && m->arg == ArgKind::None) r.Problem("method '" + l.method + "' takes no argument");
                 return true;
             };
-            if (!l.component.empty()) {
+            if (l.component == kObjectTarget) {
+                if (l.method != "SetActive") r.Problem("a GameObject listener can only call SetActive");
+                else if (!std::holds_alternative<bool>(l.arg)) r.Problem("GameObject.SetActive needs \"arg\": true or false");
+            } else if (!l.component.empty()) {
                 Component* c = target->GetComponent(l.component);
                 if (!c) r.Problem("object '" + targetPath + "' has no component " + l.component);
                 else if (!check(c->type())) r.Problem(l.component + " has no method '" + l.method + "'");

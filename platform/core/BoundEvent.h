@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/FieldCodec.h"
@@ -14,9 +15,12 @@ class SceneObject;
 
 // A listener configured in scene data: call `method` of the `component` type on `target`, with the
 // static argument when one is given, else with the event's own argument.
+// The one call a listener can make on the object itself rather than on a component: SetActive(bool).
+inline constexpr std::string_view kObjectTarget = "GameObject";
+
 struct PersistentListener {
     Ref<SceneObject> target;
-    std::string component;  // empty: the first component of the target that has the method
+    std::string component;  // empty: the first component of the target that has the method; kObjectTarget
     std::string method;
     Value arg;
     bool hasArg = false;

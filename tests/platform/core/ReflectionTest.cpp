@@ -71,6 +71,23 @@ TEST_F(Reflection, FieldsAreReadFromJsonWithReferencesResolvedAfterwards) {
     EXPECT_THAT(Journal(), testing::ElementsAre("a.TakeInt 9"));
 }
 
+TEST_F(Reflection, AListenerCanSwitchItsTargetObjectOnAndOff) {
+    SceneObject& a = world.CreateObject("a");
+    Probe& p = a.AddComponent<Probe>();
+    SceneObject& popup = world.CreateObject("Popup");
+    TestReader r(world);
+    ReadFields(p, nlohmann::json::parse(R"({"onDone": [
+        {"target": "Popup", "component": "GameObject", "method": "SetActive", "arg": false},
+        {"target": "Popup", "component": "GameObject", "method": "Destroy", "arg": true},
+        {"target": "Popup", "component": "GameObject", "method": "SetActive", "arg": 3}]})"),
+               r);
+    EXPECT_THAT(r.problems, testing::ElementsAre("/onDone/1: a GameObject listener can only call SetActive",
+                                                 "/onDone/2: GameObject.SetActive needs \"arg\": true or false"));
+    p.onDone.persistent.resize(1);
+    p.onDone.Invoke();
+    EXPECT_FALSE(popup.activeSelf());
+}
+
 TEST_F(Reflection, BadValuesAreReportedWithTheirJsonPath) {
     Probe& p = world.CreateObject("a").AddComponent<Probe>();
     TestReader r(world);

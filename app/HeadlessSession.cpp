@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/Autoplay.h"
 #include "app/KitchenSession.h"
 #include "platform/headless/ScenarioRunner.h"
 #include "platform/sdl/Screenshotter.h"
@@ -58,7 +59,13 @@ int RunHeadless(const KitchenOptions& options) {
     auto engine = StartKitchen(options, false);
     if (!engine) return 1;
     if (options.script) return RunScript(*engine, options);
+    if (options.autoplay) {
+        Autoplay::Options bot;
+        bot.timeLimit = options.autoplayLimit;
+        if (options.shotsDir) bot.shotsDir = *options.shotsDir;
+        return Autoplay(*engine, std::cout, bot).Run();
+    }
     if (options.screenshot) return TakeScreenshot(*engine, options);
-    std::cerr << "kitchen: --headless needs --script or --screenshot\n";
+    std::cerr << "kitchen: --headless needs --script, --autoplay or --screenshot\n";
     return 2;
 }

@@ -2,5 +2,5 @@
 
 #include "app/KitchenOptions.h"
 
-// The program without a window: loads the start scene, runs a scenario script if one was given.
+// The program without a window: loads the start scene, runs a scenario script or the autoplay bot if asked.
 int RunHeadless(const KitchenOptions& options);

@@ -18,6 +18,8 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     app.add_option("--wait", out.wait, "Headless: seconds of game time before --screenshot");
     app.add_option("--screenshot", out.screenshot, "Headless: save a PNG of the screen after --wait");
     app.add_option("--shots", out.shotsDir, "Headless: folder for the PNGs of the script's shot commands");
+    app.add_flag("--autoplay", out.autoplay, "Headless: a bot plays the omelette from boot to the coin claim");
+    app.add_option("--autoplay-limit", out.autoplayLimit, "Headless: seconds of game time the bot may take");
     app.add_option("--ads", ads, "Simulated adverts, e.g. fill=0.5,latency=1.5,seed=3");
     try {
         app.parse(argc, argv);
@@ -37,8 +39,12 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
         std::cerr << "--scene and --scene-file cannot be used together\n";
         return 2;
     }
-    if ((out.script || out.screenshot || out.shotsDir) && !out.headless) {
-        std::cerr << "--script, --screenshot and --shots run headless: add --headless\n";
+    if ((out.script || out.screenshot || out.shotsDir || out.autoplay) && !out.headless) {
+        std::cerr << "--script, --screenshot, --shots and --autoplay run headless: add --headless\n";
+        return 2;
+    }
+    if (out.autoplay && out.script) {
+        std::cerr << "--autoplay and --script cannot be used together\n";
         return 2;
     }
     return std::nullopt;

@@ -21,9 +21,14 @@ void Coins_Claim::Start() {
     if (!coins) platform::Log::Error("No active \"Top Coins Panel\" with a CoinsManager in the scene");
 }
 
-void Coins_Claim::openClaimPopup() { EM::popUp(gameObject(), 0, 0.9f, 1); }
+void Coins_Claim::openClaimPopup() {
+    claimed_ = false;
+    EM::popUp(gameObject(), 0, 0.9f, 1);
+}
 
 void Coins_Claim::claimCoins() {
+    if (claimed_) return;
+    claimed_ = true;
     settingsMngr->BtnClickSnd();
     coins->claimStar(FlightStart(), 1);
     coins->claimCoins(FlightStart(), DishCoins());

@@ -37,4 +37,7 @@ public:
 private:
     int DishCoins() const;
     Obj FlightStart() const;
+
+    // A dish is paid once: a second tap while the popup is still up grants nothing.
+    bool claimed_ = false;
 };

@@ -45,6 +45,10 @@ public:
     bool IsRunning(TweenHandle handle) const;
     bool IsTweening(const SceneObject& object) const;
     std::size_t Count() const;
+    // Calls fn(object, from, to, loop) for every running position tween whose object is alive, in start
+    // order: lets a player bot read where a hint moves. Allocates nothing.
+    template <class Fn>
+    void ForEachPositionTween(Fn&& fn) const;
 
     // Advances every tween by the scaled frame time.
     void Update(float dt);
@@ -80,5 +84,13 @@ private:
     std::uint32_t nextId_ = 1;
     bool updating_ = false;
 };
+
+template <class Fn>
+void TweenRunner::ForEachPositionTween(Fn&& fn) const {
+    for (const Tween& t : tweens_) {
+        if (t.stopped || t.property != Property::Position || !t.object) continue;
+        fn(static_cast<const SceneObject&>(*t.object.get()), t.from, t.to, t.loop);
+    }
+}
 
 }  // namespace platform

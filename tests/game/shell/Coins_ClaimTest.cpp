@@ -58,7 +58,12 @@ TEST_F(Coins_ClaimTest, FinishingRecipeSixGrants244CoinsAndOneStarOnTheClaimTap)
     EXPECT_GE(FlyingCoins(), 6);
     EXPECT_LE(FlyingCoins(), 14);
 
-    driver.Advance(0.6f);
+    // A second tap before the popup goes pays nothing more.
+    Click("Canvas/ClaimPopup/ClaimBtn");
+    EXPECT_EQ(Prefs::GetInt("CoinCount", 0), 500 + 244);
+    EXPECT_EQ(Prefs::GetInt("StarCount", 0), 1);
+
+    driver.Advance(0.6f - 2 * driver.step());
     EXPECT_EQ(TextOf("Canvas/Top Coins Panel/CoinsTxt"), "744");
     EXPECT_NEAR(Popup(), 0.9f, 1e-4f);
     EXPECT_FALSE(Shown("Canvas/NextBtn"));

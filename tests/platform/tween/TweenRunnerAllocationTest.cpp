@@ -49,8 +49,16 @@ TEST(TweenRunnerAllocation, SteadyUpdatesAllocateNothing) {
     tweens.Update(0.01f);  // first frame outside the count, as any later frame
 
     const long before = static_cast<long>(support::Allocations());
-    for (int frame = 0; frame < 30; ++frame) tweens.Update(1.0f / 60);
+    int looping = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        tweens.Update(1.0f / 60);
+        // What a bot reads every frame costs nothing either.
+        tweens.ForEachPositionTween([&looping](const SceneObject&, Vector3, Vector3, TweenLoop loop) {
+            looping += loop != TweenLoop::None;
+        });
+    }
     EXPECT_EQ(static_cast<long>(support::Allocations()) - before, 0);
+    EXPECT_EQ(looping, 30 * 100);
     EXPECT_EQ(tally.completions, 8);  // the 10 short ones less the two on inactive objects
     EXPECT_GT(tally.updates, 0);
 }

@@ -306,5 +306,28 @@ TEST_F(TweenRunnerTest, UpdateCallbackThatReplacesItsOwnTweenStopsItsCompletion)
     EXPECT_EQ(receiver.calls, (Calls{"Done", "DoneWith 2"}));
 }
 
+TEST_F(TweenRunnerTest, PositionTweensCanBeReadWithTheirEndsAndLoop) {
+    SceneObject& hand = world.CreateObject("Hand");
+    SceneObject& doomed = world.CreateObject("Doomed");
+    hand.transform().SetPosition({1, 2, 0});
+    tweens.MoveTo(hand, {4, 6, 0}, TweenSettings{.loop = TweenLoop::Loop});
+    tweens.ScaleTo(item, {2, 2, 2}, {});
+    tweens.MoveTo(doomed, {9, 9, 0}, {});
+    const TweenHandle stopped = tweens.MoveTo(item, {7, 7, 0}, {});
+    tweens.Stop(stopped);
+    world.Destroy(doomed);
+    world.FlushDestroys();
+    Run(0.35f);  // the start point stays where the tween began, not where the object is now
+
+    std::vector<std::string> seen;
+    tweens.ForEachPositionTween([&](const SceneObject& o, Vector3 from, Vector3 to, TweenLoop loop) {
+        seen.push_back(o.name);
+        EXPECT_EQ(from, (Vector3{1, 2, 0}));
+        EXPECT_EQ(to, (Vector3{4, 6, 0}));
+        EXPECT_EQ(loop, TweenLoop::Loop);
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"Hand"}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <functional>
 #include <numbers>
 
+#include "game/shell/CoinsManager.h"
 #include "game/steps/Decorations.h"
 #include "game/steps/VegetablesCutManager.h"
 #include "platform/engine/Engine.h"
@@ -99,9 +100,9 @@ int Autoplay::Run() {
     while (engine_.world.time.unscaledTime - start < options_.timeLimit) {
         NoteScene();
         // Only the end screen's claim counts: a daily gift on the way pays coins too.
-        if (!claimed_ && scene_.ends_with("_Final") && engine_.prefs.GetInt("CoinCount", -1) > finalCoins_) {
+        if (!claimed_ && scene_.ends_with("_Final") && engine_.prefs.GetInt("CoinCount", CoinsManager::kStartingCoins) > finalCoins_) {
             claimed_ = true;
-            out_ << "  claimed: " << finalCoins_ << " -> " << engine_.prefs.GetInt("CoinCount", -1)
+            out_ << "  claimed: " << finalCoins_ << " -> " << engine_.prefs.GetInt("CoinCount", CoinsManager::kStartingCoins)
                  << " coins\n";
         }
         if (claimed_ && scene_ == "Recipe_Menu" && !CoverUp()) {
@@ -132,7 +133,7 @@ void Autoplay::NoteScene() {
     lastHint_.reset();
     sceneActions_ = 0;
     shotDue_ = true;
-    finalCoins_ = engine_.prefs.GetInt("CoinCount", -1);
+    finalCoins_ = engine_.prefs.GetInt("CoinCount", CoinsManager::kStartingCoins);
 }
 
 void Autoplay::Decide() {

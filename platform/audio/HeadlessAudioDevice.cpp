@@ -51,10 +51,10 @@ void HeadlessAudioDevice::SetLoop(const AudioSource& source, bool loop) {
     Record(source, AudioAction::Loop).loop = loop;
 }
 
-bool HeadlessAudioDevice::Started(std::string_view source, std::string_view clip) const {
-    return std::ranges::any_of(events_, [&](const AudioEvent& e) {
+int HeadlessAudioDevice::Starts(std::string_view source, std::string_view clip) const {
+    return static_cast<int>(std::ranges::count_if(events_, [&](const AudioEvent& e) {
         return IsStart(e) && e.source == source && (clip.empty() || e.clip == clip);
-    });
+    }));
 }
 
 std::string HeadlessAudioDevice::LastClip(std::string_view source) const {

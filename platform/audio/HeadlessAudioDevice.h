@@ -27,7 +27,9 @@ public:
 
     const std::vector<AudioEvent>& Events() const { return events_; }
     // Whether the source (by object name) started `clip` by Play or one-shot; any clip when `clip` is empty.
-    bool Started(std::string_view source, std::string_view clip = {}) const;
+    bool Started(std::string_view source, std::string_view clip = {}) const { return Starts(source, clip) > 0; }
+    // How many times the source started a clip (that clip when given): plays and one-shots.
+    int Starts(std::string_view source, std::string_view clip = {}) const;
     // The clip the source started last, empty when it started none.
     std::string LastClip(std::string_view source) const;
     void Clear() { events_.clear(); }

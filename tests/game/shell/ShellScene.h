@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SceneQueries.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -94,28 +96,16 @@ public:
         MakePanel(engine);
     }
 
-    platform::SceneObject& At(const std::string& path) const {
-        platform::SceneObject* o = engine.world.FindByPath(path);
-        if (!o) throw std::runtime_error("no object at " + path);
-        return *o;
-    }
+    platform::SceneObject& At(const std::string& path) const { return support::At(engine.world, path); }
     template <class T>
     T& Get(const std::string& path) const {
-        T* c = At(path).GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component on " + path);
-        return *c;
+        return support::Get<T>(engine.world, path);
     }
     std::string TextOf(const std::string& path) const { return Get<platform::Text>(path).text; }
     float ScaleOf(const std::string& path) const { return At(path).transform().localScale.x; }
     void Click(const std::string& path) { driver.Tap(*driver.ScreenPointOf(At(path))); }
 
-    int Started(const std::string& source) const {
-        const auto& events = engine.recordedAudio.Events();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const platform::AudioEvent& e) {
-            return e.source == source &&
-                   (e.action == platform::AudioAction::Play || e.action == platform::AudioAction::OneShot);
-        }));
-    }
+    int Started(const std::string& source) const { return engine.recordedAudio.Starts(source); }
 
     KeepCommonState keep;
     platform::LogCapture log;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SceneQueries.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -49,11 +51,7 @@ protected:
     MixingManager& Mixing() const {
         return *engine.world.FindByPath("Mixing")->GetComponent<MixingManager>();
     }
-    platform::SceneObject& At(const std::string& path) const {
-        platform::SceneObject* o = engine.world.FindByPath(path);
-        if (!o) throw std::runtime_error("no object at " + path);
-        return *o;
-    }
+    platform::SceneObject& At(const std::string& path) const { return support::At(engine.world, path); }
     // By the step's own list: the items get their index names only when the step starts.
     platform::SceneObject& Item(int i) const { return *Mixing().TableItems.at(static_cast<std::size_t>(i)); }
     platform::SceneObject& BowlItem(int i) const { return At("Canvas/Bowl/In" + std::to_string(i)); }
@@ -72,13 +70,7 @@ protected:
     void DragItem(int i, platform::Vector2 screen) { driver.Drag(*driver.ScreenPointOf(Item(i)), screen); }
 
     int Started(const std::string& source, const std::string& clip = {}) const {
-        const auto& events = engine.recordedAudio.Events();
-        return static_cast<int>(
-            std::count_if(events.begin(), events.end(), [&](const platform::AudioEvent& e) {
-                return e.source == source && (clip.empty() || e.clip == clip) &&
-                       (e.action == platform::AudioAction::Play ||
-                        e.action == platform::AudioAction::OneShot);
-            }));
+        return engine.recordedAudio.Starts(source, clip);
     }
 
     platform::Engine engine{MixingConfig()};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SceneQueries.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -40,16 +42,10 @@ protected:
         ASSERT_TRUE(problems.empty()) << problems.front().Line();
     }
 
-    platform::SceneObject& At(const std::string& path) const {
-        platform::SceneObject* o = engine.world.FindByPath(path);
-        if (!o) throw std::runtime_error("no object at " + path);
-        return *o;
-    }
+    platform::SceneObject& At(const std::string& path) const { return support::At(engine.world, path); }
     template <class T>
     T& Get(const std::string& path) const {
-        T* c = At(path).GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component on " + path);
-        return *c;
+        return support::Get<T>(engine.world, path);
     }
     bool Active(const std::string& path) const { return At(path).activeInHierarchy(); }
     bool Draggable(const std::string& path) const {
@@ -70,13 +66,7 @@ protected:
 
     // How many times the audio source object `source` started (that clip).
     int Started(const std::string& source, const std::string& clip = {}) const {
-        const auto& events = engine.recordedAudio.Events();
-        return static_cast<int>(
-            std::count_if(events.begin(), events.end(), [&](const platform::AudioEvent& e) {
-                return e.source == source && (clip.empty() || e.clip == clip) &&
-                       (e.action == platform::AudioAction::Play ||
-                        e.action == platform::AudioAction::OneShot);
-            }));
+        return engine.recordedAudio.Starts(source, clip);
     }
     int Stopped(const std::string& source) const {
         const auto& events = engine.recordedAudio.Events();

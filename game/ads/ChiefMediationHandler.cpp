@@ -40,7 +40,7 @@ platform::ads::AdRequest ChiefMediationHandler::BuildRequest() const {
         .AddKeyword("game")
         .SetGender(platform::ads::Gender::Male)
         .SetBirthday(year_month_day{year{1985}, January, day{1}})
-        .TagForChildDirectedTreatment(false)
+        .MarkForChildren(false)
         .AddExtra("color_bg", "9B30FF");
     return request;
 }

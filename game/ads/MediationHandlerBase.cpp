@@ -13,7 +13,7 @@ using platform::ads::AdEvents;
 using platform::ads::Subscription;
 
 namespace {
-platform::ads::MobileAds& Sdk() { return platform::Engine::Current().ads; }
+platform::ads::AdService& Sdk() { return platform::Engine::Current().ads; }
 
 // The shortest text that reads back as the same double: 10 is "10", 2.5 is "2.5".
 std::string ShortestDecimal(double value) {
@@ -70,7 +70,7 @@ void MediationHandlerBase::Update() { deltaTime += (world().time.deltaTime - del
 
 void MediationHandlerBase::LoadBanner(platform::ads::AdPosition position) {
     DestroyBanner();
-    bannerView = Sdk().CreateBanner(Android_Banner_id, platform::ads::AdSize::SmartBanner, position);
+    bannerView = Sdk().CreateBanner(Android_Banner_id, platform::ads::AdSize::FullWidth, position);
     bannerEvents_ = ConnectAdEvents(
         bannerView->Events(), this, &MediationHandlerBase::HandleAdLoaded,
         &MediationHandlerBase::HandleAdFailedToLoad, &MediationHandlerBase::HandleAdOpened,

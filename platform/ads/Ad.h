@@ -16,7 +16,7 @@ class AdNetwork;
 
 // What banners, interstitials and the rewarded video share: a unit, a load that the network answers
 // later, events that wait for the main loop, and Destroy, after which the advert sends nothing more.
-// Adverts are made by MobileAds and held by shared pointer.
+// Adverts are made by AdService and held by shared pointer.
 class Ad : public std::enable_shared_from_this<Ad> {
 public:
     Ad(const Ad&) = delete;
@@ -46,7 +46,7 @@ protected:
 
 private:
     // The SDK object closes adverts and passes clicks on to them.
-    friend class MobileAds;
+    friend class AdService;
 
     enum class State { Idle, Loading, Loaded };
 

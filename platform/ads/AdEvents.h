@@ -6,7 +6,7 @@
 
 namespace platform::ads {
 
-// The events every advert sends. They are only ever delivered from MobileAds::Update, on the main loop.
+// The events every advert sends. They are only ever delivered from AdService::Update, on the main loop.
 struct AdEvents {
     Signal<> Loaded;
     Signal<const std::string&> FailedToLoad;  // the network's message

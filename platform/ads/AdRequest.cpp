@@ -22,7 +22,7 @@ AdRequest& AdRequest::SetBirthday(std::chrono::year_month_day birthday) {
     return *this;
 }
 
-AdRequest& AdRequest::TagForChildDirectedTreatment(bool childDirected) {
+AdRequest& AdRequest::MarkForChildren(bool childDirected) {
     childDirected_ = childDirected;
     return *this;
 }

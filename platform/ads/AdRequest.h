@@ -19,7 +19,7 @@ public:
     AdRequest& AddKeyword(std::string keyword);
     AdRequest& SetGender(Gender gender);
     AdRequest& SetBirthday(std::chrono::year_month_day birthday);
-    AdRequest& TagForChildDirectedTreatment(bool childDirected);
+    AdRequest& MarkForChildren(bool childDirected);
     // A second extra with the same key replaces the first.
     AdRequest& AddExtra(std::string key, std::string value);
 

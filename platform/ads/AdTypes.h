@@ -7,7 +7,7 @@ namespace platform::ads {
 enum class AdPosition { Top, Bottom };
 
 // The full-width banner whose height follows the screen: the only size the game asks for.
-enum class AdSize { SmartBanner };
+enum class AdSize { FullWidth };
 
 enum class AdFormat { Banner, Interstitial, RewardedVideo };
 

@@ -24,7 +24,7 @@ public:
     void Show();
 
 private:
-    friend class MobileAds;
+    friend class AdService;
 
     void PostReward();
 

@@ -18,7 +18,7 @@ void BoundEventBase::InvokePersistent(const Value& dynamicArg) const {
         if (l.component == kObjectTarget) {
             const bool* on = std::get_if<bool>(&arg);
             if (on) target->SetActive(*on);
-            else Log::Error("Bound event: GameObject.SetActive on '" + target->name + "' needs true or false");
+            else Log::Error("Bound event: SceneObject.SetActive on '" + target->name + "' needs true or false");
             continue;
         }
         if (l.component.empty()) {
@@ -101,8 +101,8 @@ void ReadListeners(const nlohmann::json& j, BoundEventBase& out, FieldReader& r)
                 return true;
             };
             if (l.component == kObjectTarget) {
-                if (l.method != "SetActive") r.Problem("a GameObject listener can only call SetActive");
-                else if (!std::holds_alternative<bool>(l.arg)) r.Problem("GameObject.SetActive needs \"arg\": true or false");
+                if (l.method != "SetActive") r.Problem("a SceneObject listener can only call SetActive");
+                else if (!std::holds_alternative<bool>(l.arg)) r.Problem("SceneObject.SetActive needs \"arg\": true or false");
             } else if (!l.component.empty()) {
                 Component* c = target->GetComponent(l.component);
                 if (!c) r.Problem("object '" + targetPath + "' has no component " + l.component);

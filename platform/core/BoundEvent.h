@@ -16,7 +16,7 @@ class SceneObject;
 // A listener configured in scene data: call `method` of the `component` type on `target`, with the
 // static argument when one is given, else with the event's own argument.
 // The one call a listener can make on the object itself rather than on a component: SetActive(bool).
-inline constexpr std::string_view kObjectTarget = "GameObject";
+inline constexpr std::string_view kObjectTarget = "SceneObject";
 
 struct PersistentListener {
     Ref<SceneObject> target;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/AdService.h"
 #include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
@@ -46,7 +46,7 @@ public:
     Screen screen{config_.screenWidth, config_.screenHeight};
     EventSystem eventSystem;
     SceneManager scenes{world, config_.contentDir, assets};
-    ads::MobileAds ads;
+    ads::AdService ads;
     DebugGui gui;
     // Records every sound action; the device in use unless the front end installs another.
     HeadlessAudioDevice recordedAudio{world.time};

@@ -194,7 +194,7 @@ void ScenarioRunner::Execute(const ScenarioCommand& cmd) {
     } else if (cmd.name == "ad") {
         // What a player does to the advert on screen; one frame follows so its events arrive.
         if (!Args(cmd, 1, 1)) return;
-        ads::MobileAds& sdk = engine_.ads;
+        ads::AdService& sdk = engine_.ads;
         bool done = false;
         if (a[0] == "close") done = sdk.CloseShowing();
         else if (a[0] == "finish") done = sdk.FinishVideo();

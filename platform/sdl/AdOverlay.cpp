@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/AdService.h"
 #include "platform/sdl/ScreenPainter.h"
 
 namespace platform::sdl {
@@ -37,7 +37,7 @@ std::string Amount(double amount) {
     return s.str();
 }
 
-void DrawVideo(const ads::MobileAds& ads, ScreenPainter& p, Vector2 screen, const std::string& font) {
+void DrawVideo(const ads::AdService& ads, ScreenPainter& p, Vector2 screen, const std::string& font) {
     const ads::AdsConfig& config = ads.Config();
     p.Fill({0, 0, screen.x, screen.y}, {0.05f, 0.05f, 0.08f, 1});
     p.Text({0, screen.y * 0.25f, screen.x, 60}, "Rewarded video", font, 44, kInk, Align::MiddleCenter);
@@ -78,7 +78,7 @@ GuiRect AdOverlay::CloseButton(Vector2 screen) {
     return {screen.x - kMargin - kCloseSize, kMargin, kCloseSize, kCloseSize};
 }
 
-AdOverlay::Target AdOverlay::HitTest(const ads::MobileAds& ads, Vector2 point, Vector2 screen) {
+AdOverlay::Target AdOverlay::HitTest(const ads::AdService& ads, Vector2 point, Vector2 screen) {
     if (ads.Showing() != ads::FullScreenAd::None) {
         return ads.CloseAvailable() && CloseButton(screen).Contains(point) ? Target::Close
                                                                            : Target::FullScreen;
@@ -92,7 +92,7 @@ AdOverlay::Target AdOverlay::HitTest(const ads::MobileAds& ads, Vector2 point, V
     return Target::None;
 }
 
-void AdOverlay::Tap(ads::MobileAds& ads, Target target) {
+void AdOverlay::Tap(ads::AdService& ads, Target target) {
     switch (target) {
         case Target::Close:
             ads.CloseShowing();
@@ -111,13 +111,13 @@ void AdOverlay::Tap(ads::MobileAds& ads, Target target) {
     }
 }
 
-bool AdOverlay::Back(ads::MobileAds& ads) {
+bool AdOverlay::Back(ads::AdService& ads) {
     if (ads.Showing() == ads::FullScreenAd::None) return false;
     if (ads.CloseAvailable()) ads.CloseShowing();
     return true;
 }
 
-void AdOverlay::Draw(const ads::MobileAds& ads, ScreenPainter& p, Vector2 screen, const std::string& font) {
+void AdOverlay::Draw(const ads::AdService& ads, ScreenPainter& p, Vector2 screen, const std::string& font) {
     for (const ads::AdPosition position : ads.VisibleBanners()) {
         const GuiRect r = Banner(position, screen);
         p.Fill(r, {0.96f, 0.96f, 0.9f, 1});

@@ -7,7 +7,7 @@
 #include "platform/gui/GuiRect.h"
 
 namespace platform::ads {
-class MobileAds;
+class AdService;
 }
 
 namespace platform::sdl {
@@ -27,14 +27,14 @@ public:
     static GuiRect CloseButton(Vector2 screen);
 
     // A full-screen advert takes every tap; the close button only once it may be closed.
-    static Target HitTest(const ads::MobileAds& ads, Vector2 point, Vector2 screen);
+    static Target HitTest(const ads::AdService& ads, Vector2 point, Vector2 screen);
     // The tap on `target` (pressed and released on it) to the SDK: close, or the advert's own tap events.
-    static void Tap(ads::MobileAds& ads, Target target);
+    static void Tap(ads::AdService& ads, Target target);
     // The back key over a full-screen advert closes it when it may be closed. True when an advert covered
     // the game, whether it closed or not: the key never reaches the game beneath.
-    static bool Back(ads::MobileAds& ads);
+    static bool Back(ads::AdService& ads);
 
-    static void Draw(const ads::MobileAds& ads, ScreenPainter& painter, Vector2 screen,
+    static void Draw(const ads::AdService& ads, ScreenPainter& painter, Vector2 screen,
                      const std::string& font);
 };
 

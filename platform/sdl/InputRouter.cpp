@@ -1,6 +1,6 @@
 #include "platform/sdl/InputRouter.h"
 
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Input.h"
 #include "platform/gui/DebugGui.h"
 

@@ -12,7 +12,7 @@ class Input;
 }  // namespace platform
 
 namespace platform::ads {
-class MobileAds;
+class AdService;
 }
 
 namespace platform::sdl {
@@ -22,7 +22,7 @@ namespace platform::sdl {
 // game even if an advert came up meanwhile, and a tap that began on an advert never reaches the game.
 class InputRouter {
 public:
-    InputRouter(Input& input, ads::MobileAds& ads, DebugGui& gui) : input_(input), ads_(ads), gui_(gui) {}
+    InputRouter(Input& input, ads::AdService& ads, DebugGui& gui) : input_(input), ads_(ads), gui_(gui) {}
 
     // `screen` is the game screen's size in pixels.
     void Handle(const PointerAction& action, Vector2 screen);
@@ -35,7 +35,7 @@ private:
     std::optional<std::size_t> GuiButtonAt(Vector2 point) const;
 
     Input& input_;
-    ads::MobileAds& ads_;
+    ads::AdService& ads_;
     DebugGui& gui_;
     Owner owner_ = Owner::None;
     AdOverlay::Target advert_ = AdOverlay::Target::None;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ads/AdEvents.h"
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/AdService.h"
 #include "platform/ads/RewardedVideoEvents.h"
 #include "platform/ads/Subscription.h"
 
@@ -48,7 +48,7 @@ private:
 };
 
 // Runs the SDK's frames for `seconds` of game time at a fixed step.
-inline void RunFor(MobileAds& ads, double seconds, double step = 0.1) {
+inline void RunFor(AdService& ads, double seconds, double step = 0.1) {
     for (long i = std::lround(seconds / step); i > 0; --i) ads.Update(step);
 }
 

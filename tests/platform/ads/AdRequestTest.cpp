@@ -19,8 +19,8 @@ TEST(AdRequest, IsEmptyUntilAnythingAtAllIsSet) {
         {"keyword", [](AdRequest& r) { r.AddKeyword("game"); }},
         {"gender", [](AdRequest& r) { r.SetGender(Gender::Female); }},
         {"birthday", [](AdRequest& r) { r.SetBirthday(2019y / January / 1d); }},
-        {"child-directed false", [](AdRequest& r) { r.TagForChildDirectedTreatment(false); }},
-        {"child-directed true", [](AdRequest& r) { r.TagForChildDirectedTreatment(true); }},
+        {"child-directed false", [](AdRequest& r) { r.MarkForChildren(false); }},
+        {"child-directed true", [](AdRequest& r) { r.MarkForChildren(true); }},
         {"extra", [](AdRequest& r) { r.AddExtra("color_bg", "9B30FF"); }},
     };
     for (const auto& [name, set] : setters) {
@@ -37,7 +37,7 @@ TEST(AdRequest, ChainedCallsBuildTheTargetedRequest) {
                                   .AddKeyword("game")
                                   .SetGender(Gender::Male)
                                   .SetBirthday(1985y / January / 1d)
-                                  .TagForChildDirectedTreatment(false)
+                                  .MarkForChildren(false)
                                   .AddExtra("color_bg", "000000")
                                   .AddExtra("color_bg", "9B30FF");
     EXPECT_EQ(request.TestDevices(),

@@ -2,18 +2,18 @@
 
 #include "AdEventRecorder.h"
 #include "platform/ads/BannerView.h"
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/AdService.h"
 
 namespace platform::ads {
 namespace {
 
 TEST(BannerView, ShowsItselfOnceLoadedAndGoesWhenDestroyed) {
-    MobileAds ads;
-    auto banner = ads.CreateBanner("banner-unit", AdSize::SmartBanner, AdPosition::Bottom);
+    AdService ads;
+    auto banner = ads.CreateBanner("banner-unit", AdSize::FullWidth, AdPosition::Bottom);
     AdEventRecorder recorder;
     recorder.Watch(banner->Events());
     EXPECT_FALSE(banner->IsVisible());
-    EXPECT_EQ(banner->Size(), AdSize::SmartBanner);
+    EXPECT_EQ(banner->Size(), AdSize::FullWidth);
 
     banner->LoadAd(AdRequest());
     RunFor(ads, 0.4);
@@ -37,8 +37,8 @@ TEST(BannerView, ShowsItselfOnceLoadedAndGoesWhenDestroyed) {
 TEST(BannerView, AFailedLoadShowsNothing) {
     AdsConfig config;
     config.fillRate = 0.0;
-    MobileAds ads(config);
-    auto banner = ads.CreateBanner("banner-unit", AdSize::SmartBanner, AdPosition::Top);
+    AdService ads(config);
+    auto banner = ads.CreateBanner("banner-unit", AdSize::FullWidth, AdPosition::Top);
     AdEventRecorder recorder;
     recorder.Watch(banner->Events());
     banner->LoadAd(AdRequest());
@@ -49,10 +49,10 @@ TEST(BannerView, AFailedLoadShowsNothing) {
 }
 
 TEST(BannerView, ATapReachesTheNewestVisibleBannerAtThatPosition) {
-    MobileAds ads;
-    auto top = ads.CreateBanner("top", AdSize::SmartBanner, AdPosition::Top);
-    auto older = ads.CreateBanner("older", AdSize::SmartBanner, AdPosition::Bottom);
-    auto newer = ads.CreateBanner("newer", AdSize::SmartBanner, AdPosition::Bottom);
+    AdService ads;
+    auto top = ads.CreateBanner("top", AdSize::FullWidth, AdPosition::Top);
+    auto older = ads.CreateBanner("older", AdSize::FullWidth, AdPosition::Bottom);
+    auto newer = ads.CreateBanner("newer", AdSize::FullWidth, AdPosition::Bottom);
     AdEventRecorder recorder;
     recorder.Watch(top->Events(), "top ");
     recorder.Watch(older->Events(), "older ");

@@ -2,7 +2,7 @@
 
 #include "AdEventRecorder.h"
 #include "platform/ads/InterstitialAd.h"
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Log.h"
 
 namespace platform::ads {
@@ -16,7 +16,7 @@ protected:
         recorder.Watch(interstitial->Events());
     }
 
-    MobileAds ads;
+    AdService ads;
     std::shared_ptr<InterstitialAd> interstitial = ads.CreateInterstitial("interstitial-unit");
     AdEventRecorder recorder;
 };

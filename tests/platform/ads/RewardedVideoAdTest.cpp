@@ -3,7 +3,7 @@
 #include <string>
 
 #include "AdEventRecorder.h"
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/AdService.h"
 #include "platform/ads/RewardedVideoAd.h"
 
 namespace platform::ads {
@@ -22,7 +22,7 @@ protected:
         ASSERT_EQ(recorder.Take(), (Events{"opening", "started"}));
     }
 
-    MobileAds ads;
+    AdService ads;
     RewardedVideoAd& video = *ads.RewardedVideo();
     AdEventRecorder recorder;
 };
@@ -110,7 +110,7 @@ TEST_F(ShortRewardedVideo, CanBeClosedAsSoonAsItEndsAndGrantsTheConfiguredReward
 }
 
 TEST(RewardedVideo, IsTheSingleObjectAndLoadsAgainAfterItWasShown) {
-    MobileAds ads;
+    AdService ads;
     auto& video = *ads.RewardedVideo();
     EXPECT_EQ(ads.RewardedVideo().get(), &video);
     for (const char* unit : {"first-unit", "second-unit"}) {

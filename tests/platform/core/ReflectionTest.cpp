@@ -77,12 +77,12 @@ TEST_F(Reflection, AListenerCanSwitchItsTargetObjectOnAndOff) {
     SceneObject& popup = world.CreateObject("Popup");
     TestReader r(world);
     ReadFields(p, nlohmann::json::parse(R"({"onDone": [
-        {"target": "Popup", "component": "GameObject", "method": "SetActive", "arg": false},
-        {"target": "Popup", "component": "GameObject", "method": "Destroy", "arg": true},
-        {"target": "Popup", "component": "GameObject", "method": "SetActive", "arg": 3}]})"),
+        {"target": "Popup", "component": "SceneObject", "method": "SetActive", "arg": false},
+        {"target": "Popup", "component": "SceneObject", "method": "Destroy", "arg": true},
+        {"target": "Popup", "component": "SceneObject", "method": "SetActive", "arg": 3}]})"),
                r);
-    EXPECT_THAT(r.problems, testing::ElementsAre("/onDone/1: a GameObject listener can only call SetActive",
-                                                 "/onDone/2: GameObject.SetActive needs \"arg\": true or false"));
+    EXPECT_THAT(r.problems, testing::ElementsAre("/onDone/1: a SceneObject listener can only call SetActive",
+                                                 "/onDone/2: SceneObject.SetActive needs \"arg\": true or false"));
     p.onDone.persistent.resize(1);
     p.onDone.Invoke();
     EXPECT_FALSE(popup.activeSelf());

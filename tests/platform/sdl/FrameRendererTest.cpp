@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/AdService.h"
 #include "platform/gui/DebugGui.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/FrameRenderer.h"
@@ -37,7 +37,7 @@ TEST_F(FrameRendererTest, TheScreenIsLetterboxedInAnOutputOfAnotherShape) {
 TEST_F(FrameRendererTest, AdvertsCoverTheGameAndAreMarked) {
     AddImage("Game", {0, 0}, {1280, 720}, {0, 1, 0, 1});
     const Vector2 screen{1280, 720};
-    auto banner = engine_.ads.CreateBanner("banner", ads::AdSize::SmartBanner, ads::AdPosition::Bottom);
+    auto banner = engine_.ads.CreateBanner("banner", ads::AdSize::FullWidth, ads::AdPosition::Bottom);
     banner->LoadAd(ads::AdRequest());
     engine_.ads.Update(5);
     const GuiRect strip = sdl::AdOverlay::Banner(ads::AdPosition::Bottom, screen);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/AdService.h"
 #include "platform/gui/DebugGui.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/InputRouter.h"
@@ -101,7 +101,7 @@ TEST_F(InputRouterTest, ABackKeyOverAVideoThatCannotCloseYetStillStaysFromTheGam
 }
 
 TEST_F(InputRouterTest, BannerTapsGoToTheBannerAndNotTheGame) {
-    auto banner = engine_.ads.CreateBanner("banner", ads::AdSize::SmartBanner, ads::AdPosition::Top);
+    auto banner = engine_.ads.CreateBanner("banner", ads::AdSize::FullWidth, ads::AdPosition::Top);
     int opened = 0;
     auto subscription = banner->Events().Opening.Connect([&] { ++opened; });
     banner->LoadAd(ads::AdRequest());

@@ -33,7 +33,7 @@ TEST(AdNetworkFactory, OnlyTheNullNetworkIsRegisteredAndEveryDescriptionYieldsIt
     EXPECT_EQ(Keys(factory), std::vector<std::string>{"nulladnetwork"});
     for (const std::optional<std::string>& description :
          {std::optional<std::string>("default"), std::optional<std::string>(""),
-          std::optional<std::string>("admob"), std::optional<std::string>()}) {
+          std::optional<std::string>("house"), std::optional<std::string>()}) {
         EXPECT_NE(std::dynamic_pointer_cast<NullAdNetwork>(factory.GetService(description, {})), nullptr);
     }
 }

@@ -18,9 +18,9 @@ class AdNetwork;
 // The simulated mobile ads SDK. Nothing fires inside a call: loads answer after the configured latency
 // and every event waits for Update, which the engine calls once a frame on the main loop, so handlers
 // may change game state and the interface directly.
-class MobileAds {
+class AdService {
 public:
-    explicit MobileAds(AdsConfig config = {});
+    explicit AdService(AdsConfig config = {});
 
     // The real SDK needs this first; here loads work without it and the id is only kept.
     void Initialize(std::string appId);

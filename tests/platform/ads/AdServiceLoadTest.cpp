@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "AdEventRecorder.h"
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Log.h"
 
 namespace platform::ads {
@@ -24,25 +24,25 @@ AdsConfig WithFill(double fill, std::uint32_t seed = 1) {
 // One advert of each format, loaded through a common call.
 struct Loadable {
     std::string name;
-    std::function<std::shared_ptr<Ad>(MobileAds&)> create;
+    std::function<std::shared_ptr<Ad>(AdService&)> create;
     std::function<void(Ad&)> load;
 };
 
 const std::vector<Loadable>& AllFormats() {
     static const std::vector<Loadable> formats = {
         {"banner",
-         [](MobileAds& ads) { return ads.CreateBanner("banner-unit", AdSize::SmartBanner, AdPosition::Top); },
+         [](AdService& ads) { return ads.CreateBanner("banner-unit", AdSize::FullWidth, AdPosition::Top); },
          [](Ad& ad) { static_cast<BannerView&>(ad).LoadAd(AdRequest()); }},
-        {"interstitial", [](MobileAds& ads) { return ads.CreateInterstitial("interstitial-unit"); },
+        {"interstitial", [](AdService& ads) { return ads.CreateInterstitial("interstitial-unit"); },
          [](Ad& ad) { static_cast<InterstitialAd&>(ad).LoadAd(AdRequest()); }},
-        {"rewarded video", [](MobileAds& ads) { return ads.RewardedVideo(); },
+        {"rewarded video", [](AdService& ads) { return ads.RewardedVideo(); },
          [](Ad& ad) { static_cast<RewardedVideoAd&>(ad).LoadAd(AdRequest(), "video-unit"); }},
     };
     return formats;
 }
 
 // Loads an advert of every format `times` times in turn; the event words, in order.
-Events LoadEachFormat(MobileAds& ads, int times) {
+Events LoadEachFormat(AdService& ads, int times) {
     AdEventRecorder recorder;
     std::vector<std::shared_ptr<Ad>> adverts;
     for (const auto& format : AllFormats()) {
@@ -56,20 +56,20 @@ Events LoadEachFormat(MobileAds& ads, int times) {
     return recorder.Take();
 }
 
-TEST(MobileAdsLoad, NoFillNeverLoadsAndFullFillAlwaysDoes) {
-    MobileAds empty(WithFill(0.0));
+TEST(AdServiceLoad, NoFillNeverLoadsAndFullFillAlwaysDoes) {
+    AdService empty(WithFill(0.0));
     const Events failed = LoadEachFormat(empty, 30);
     ASSERT_EQ(failed.size(), 90u);
     for (const auto& event : failed) EXPECT_EQ(event, "failed:Request Error: No ad to show.");
 
-    MobileAds full(WithFill(1.0));
+    AdService full(WithFill(1.0));
     const Events loaded = LoadEachFormat(full, 30);
     ASSERT_EQ(loaded.size(), 90u);
     for (const auto& event : loaded) EXPECT_EQ(event, "loaded");
 }
 
-TEST(MobileAdsLoad, ReconfiguringChangesTheLoadsAskedForAfterwards) {
-    MobileAds ads(WithFill(0.0));
+TEST(AdServiceLoad, ReconfiguringChangesTheLoadsAskedForAfterwards) {
+    AdService ads(WithFill(0.0));
     AdsConfig full = WithFill(1.0, 7);
     full.failureMessage = "unused";
     ads.Reconfigure(full);
@@ -79,14 +79,14 @@ TEST(MobileAdsLoad, ReconfiguringChangesTheLoadsAskedForAfterwards) {
     EXPECT_EQ(ads.Config().failureMessage, "unused");
     // The same seed replays the same fills as a fresh network with that configuration.
     ads.Reconfigure(WithFill(0.5, 7));
-    MobileAds fresh(WithFill(0.5, 7));
+    AdService fresh(WithFill(0.5, 7));
     EXPECT_EQ(LoadEachFormat(ads, 10), LoadEachFormat(fresh, 10));
 }
 
-TEST(MobileAdsLoad, TheSeedReplaysTheSameFillsAndAnotherSeedDoesNot) {
-    MobileAds first(WithFill(0.5, 7));
-    MobileAds replay(WithFill(0.5, 7));
-    MobileAds other(WithFill(0.5, 8));
+TEST(AdServiceLoad, TheSeedReplaysTheSameFillsAndAnotherSeedDoesNot) {
+    AdService first(WithFill(0.5, 7));
+    AdService replay(WithFill(0.5, 7));
+    AdService other(WithFill(0.5, 8));
     const Events run = LoadEachFormat(first, 20);
     EXPECT_EQ(LoadEachFormat(replay, 20), run);
     EXPECT_NE(LoadEachFormat(other, 20), run);
@@ -95,12 +95,12 @@ TEST(MobileAdsLoad, TheSeedReplaysTheSameFillsAndAnotherSeedDoesNot) {
     EXPECT_LT(fills, 45);
 }
 
-TEST(MobileAdsLoad, TheAnswerComesOnTheUpdateThatReachesTheLatency) {
+TEST(AdServiceLoad, TheAnswerComesOnTheUpdateThatReachesTheLatency) {
     const std::vector<std::pair<double, double>> latencyAndStep = {{1.5, 0.1}, {0.5, 1.0 / 60.0}, {0.0, 0.1}};
     for (const auto& [latency, step] : latencyAndStep) {
         AdsConfig config;
         config.loadLatency = latency;
-        MobileAds ads(config);
+        AdService ads(config);
         auto interstitial = ads.CreateInterstitial("unit");
         AdEventRecorder recorder;
         recorder.Watch(interstitial->Events());
@@ -116,10 +116,10 @@ TEST(MobileAdsLoad, TheAnswerComesOnTheUpdateThatReachesTheLatency) {
     }
 }
 
-TEST(MobileAdsLoad, EventsArriveOnlyFromUpdate) {
+TEST(AdServiceLoad, EventsArriveOnlyFromUpdate) {
     AdsConfig config;
     config.loadLatency = 0.0;
-    MobileAds ads(config);
+    AdService ads(config);
     auto interstitial = ads.CreateInterstitial("unit");
     AdEventRecorder recorder;
     recorder.Watch(interstitial->Events());
@@ -137,8 +137,8 @@ TEST(MobileAdsLoad, EventsArriveOnlyFromUpdate) {
     EXPECT_EQ(recorder.Take(), (Events{"opening", "left", "closed"}));
 }
 
-TEST(MobileAdsLoad, TheNetworkKeepsEveryRequestItIsSentAndDropsALoadWhileOneIsUnderWay) {
-    MobileAds ads;
+TEST(AdServiceLoad, TheNetworkKeepsEveryRequestItIsSentAndDropsALoadWhileOneIsUnderWay) {
+    AdService ads;
     auto interstitial = ads.CreateInterstitial("interstitial-unit");
     AdEventRecorder recorder;
     recorder.Watch(interstitial->Events());
@@ -160,8 +160,8 @@ TEST(MobileAdsLoad, TheNetworkKeepsEveryRequestItIsSentAndDropsALoadWhileOneIsUn
     EXPECT_EQ(ads.RewardedVideo()->UnitId(), "video-unit");
 }
 
-TEST(MobileAdsLoad, ADestroyedOrDroppedAdvertSendsNothingMore) {
-    MobileAds ads;
+TEST(AdServiceLoad, ADestroyedOrDroppedAdvertSendsNothingMore) {
+    AdService ads;
     auto destroyed = ads.CreateInterstitial("destroyed");
     auto dropped = ads.CreateInterstitial("dropped");
     AdEventRecorder recorder;
@@ -182,8 +182,8 @@ TEST(MobileAdsLoad, ADestroyedOrDroppedAdvertSendsNothingMore) {
 }
 
 // The mediation handler replaces its interstitial from inside the old one's Closed event.
-TEST(MobileAdsLoad, AHandlerMayReplaceTheAdvertWhoseEventItHandles) {
-    MobileAds ads;
+TEST(AdServiceLoad, AHandlerMayReplaceTheAdvertWhoseEventItHandles) {
+    AdService ads;
     std::shared_ptr<InterstitialAd> current;
     std::vector<Subscription> subscriptions;
     Events log;
@@ -210,9 +210,9 @@ TEST(MobileAdsLoad, AHandlerMayReplaceTheAdvertWhoseEventItHandles) {
     EXPECT_TRUE(current->IsLoaded());
 }
 
-TEST(MobileAdsLoad, AnExceptionFromAHandlerIsLoggedAndLaterEventsStillArrive) {
-    MobileAds ads;
-    auto banner = ads.CreateBanner("b", AdSize::SmartBanner, AdPosition::Bottom);
+TEST(AdServiceLoad, AnExceptionFromAHandlerIsLoggedAndLaterEventsStillArrive) {
+    AdService ads;
+    auto banner = ads.CreateBanner("b", AdSize::FullWidth, AdPosition::Bottom);
     auto interstitial = ads.CreateInterstitial("i");
     auto throwing = banner->Events().Loaded.Connect([] { throw std::runtime_error("handler broke"); });
     AdEventRecorder recorder;
@@ -227,8 +227,8 @@ TEST(MobileAdsLoad, AnExceptionFromAHandlerIsLoggedAndLaterEventsStillArrive) {
     EXPECT_EQ(recorder.Take(), Events{"loaded"});
 }
 
-TEST(MobileAdsInitialize, KeepsTheAppIdAndReportsAnEmptyOne) {
-    MobileAds ads;
+TEST(AdServiceInitialize, KeepsTheAppIdAndReportsAnEmptyOne) {
+    AdService ads;
     LogCapture log;
     ads.Initialize("");
     EXPECT_TRUE(log.Contains("empty app id"));

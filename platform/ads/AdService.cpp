@@ -1,4 +1,4 @@
-#include "platform/ads/MobileAds.h"
+#include "platform/ads/AdService.h"
 
 #include <utility>
 
@@ -7,27 +7,27 @@
 
 namespace platform::ads {
 
-MobileAds::MobileAds(AdsConfig config)
+AdService::AdService(AdsConfig config)
     : network_(std::make_shared<AdNetwork>(std::move(config))),
       rewardedVideo_(std::make_shared<RewardedVideoAd>(network_)) {}
 
-void MobileAds::Initialize(std::string appId) {
+void AdService::Initialize(std::string appId) {
     if (appId.empty()) Log::Error("Ads: Initialize was given an empty app id");
     appId_ = std::move(appId);
 }
 
-std::shared_ptr<BannerView> MobileAds::CreateBanner(std::string unitId, AdSize size, AdPosition position) {
+std::shared_ptr<BannerView> AdService::CreateBanner(std::string unitId, AdSize size, AdPosition position) {
     std::erase_if(banners_, [](const auto& banner) { return banner.expired(); });
     auto banner = std::make_shared<BannerView>(network_, std::move(unitId), size, position);
     banners_.push_back(banner);
     return banner;
 }
 
-std::shared_ptr<InterstitialAd> MobileAds::CreateInterstitial(std::string unitId) {
+std::shared_ptr<InterstitialAd> AdService::CreateInterstitial(std::string unitId) {
     return std::make_shared<InterstitialAd>(network_, std::move(unitId));
 }
 
-void MobileAds::Update(double deltaSeconds) {
+void AdService::Update(double deltaSeconds) {
     const double step = deltaSeconds > 0.0 ? deltaSeconds : 0.0;
     network_->Loader().Advance(step);
     // Only the SDK's single rewarded-video object ever plays as a video.
@@ -35,9 +35,9 @@ void MobileAds::Update(double deltaSeconds) {
     network_->DeliverQueued();
 }
 
-FullScreenAd MobileAds::Showing() const { return network_->Screen().Showing(); }
+FullScreenAd AdService::Showing() const { return network_->Screen().Showing(); }
 
-std::vector<AdPosition> MobileAds::VisibleBanners() const {
+std::vector<AdPosition> AdService::VisibleBanners() const {
     std::vector<AdPosition> positions;
     for (const auto& weak : banners_) {
         if (const auto banner = weak.lock(); banner && banner->IsVisible())
@@ -46,30 +46,30 @@ std::vector<AdPosition> MobileAds::VisibleBanners() const {
     return positions;
 }
 
-double MobileAds::VideoElapsed() const { return network_->Screen().VideoElapsed(); }
+double AdService::VideoElapsed() const { return network_->Screen().VideoElapsed(); }
 
-bool MobileAds::VideoFinished() const { return network_->Screen().VideoFinished(); }
+bool AdService::VideoFinished() const { return network_->Screen().VideoFinished(); }
 
-bool MobileAds::CloseAvailable() const { return network_->Screen().CloseAvailable(); }
+bool AdService::CloseAvailable() const { return network_->Screen().CloseAvailable(); }
 
-bool MobileAds::CloseShowing() { return Close(network_->Screen().Close()); }
+bool AdService::CloseShowing() { return Close(network_->Screen().Close()); }
 
-bool MobileAds::FinishVideo() {
+bool AdService::FinishVideo() {
     if (!network_->Screen().FinishVideo()) return false;
     rewardedVideo_->PostReward();
     return true;
 }
 
-bool MobileAds::AbandonVideo() { return Close(network_->Screen().AbandonVideo()); }
+bool AdService::AbandonVideo() { return Close(network_->Screen().AbandonVideo()); }
 
-bool MobileAds::ClickShowing() {
+bool AdService::ClickShowing() {
     const auto ad = network_->Screen().Current();
     if (!ad) return false;
     ad->PostEvent(&AdEvents::LeavingApplication, "LeavingApplication");
     return true;
 }
 
-bool MobileAds::ClickBanner(AdPosition position) {
+bool AdService::ClickBanner(AdPosition position) {
     for (auto it = banners_.rbegin(); it != banners_.rend(); ++it) {
         const auto banner = it->lock();
         if (!banner || !banner->IsVisible() || banner->Position() != position) continue;
@@ -81,13 +81,13 @@ bool MobileAds::ClickBanner(AdPosition position) {
     return false;
 }
 
-const std::vector<AdRequestRecord>& MobileAds::Requests() const { return network_->Loader().Requests(); }
+const std::vector<AdRequestRecord>& AdService::Requests() const { return network_->Loader().Requests(); }
 
-const AdsConfig& MobileAds::Config() const { return network_->Config(); }
+const AdsConfig& AdService::Config() const { return network_->Config(); }
 
-void MobileAds::Reconfigure(AdsConfig config) { network_->Reconfigure(std::move(config)); }
+void AdService::Reconfigure(AdsConfig config) { network_->Reconfigure(std::move(config)); }
 
-bool MobileAds::Close(const std::shared_ptr<Ad>& ad) {
+bool AdService::Close(const std::shared_ptr<Ad>& ad) {
     if (!ad) return false;
     ad->PostEvent(&AdEvents::Closed, "Closed");
     return true;

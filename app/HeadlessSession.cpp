@@ -61,6 +61,7 @@ int RunHeadless(const KitchenOptions& options) {
     if (options.script) return RunScript(*engine, options);
     if (options.autoplay) {
         Autoplay::Options bot;
+        bot.dish = options.autoplayDish;
         bot.timeLimit = options.autoplayLimit;
         if (options.shotsDir) bot.shotsDir = *options.shotsDir;
         return Autoplay(*engine, std::cout, bot).Run();

@@ -18,7 +18,9 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     app.add_option("--wait", out.wait, "Headless: seconds of game time before --screenshot");
     app.add_option("--screenshot", out.screenshot, "Headless: save a PNG of the screen after --wait");
     app.add_option("--shots", out.shotsDir, "Headless: folder for the PNGs of the script's shot commands");
-    app.add_flag("--autoplay", out.autoplay, "Headless: a bot plays the omelette from boot to the coin claim");
+    app.add_flag("--autoplay", out.autoplay, "Headless: a bot cooks a dish from boot to the coin claim");
+    auto* dish = app.add_option("--dish", out.autoplayDish, "Autoplay: the recipe index to cook (default 3, the omelette)")
+        ->check(CLI::Range(0, 9));
     app.add_option("--autoplay-limit", out.autoplayLimit, "Headless: seconds of game time the bot may take");
     app.add_option("--ads", ads, "Simulated adverts, e.g. fill=0.5,latency=1.5,seed=3");
     try {
@@ -41,6 +43,10 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     }
     if ((out.script || out.screenshot || out.shotsDir || out.autoplay) && !out.headless) {
         std::cerr << "--script, --screenshot, --shots and --autoplay run headless: add --headless\n";
+        return 2;
+    }
+    if (dish->count() > 0 && !out.autoplay) {
+        std::cerr << "--dish chooses what --autoplay cooks: add --autoplay\n";
         return 2;
     }
     if (out.autoplay && out.script) {

@@ -19,7 +19,8 @@ struct KitchenOptions {
     float wait = 0;                         // headless: seconds to run before --screenshot
     std::optional<std::string> screenshot;  // headless: save one PNG after --wait
     std::optional<std::string> shotsDir;    // headless: where the script's "shot NAME" saves PNGs
-    bool autoplay = false;                  // headless: the bot plays the omelette
+    bool autoplay = false;                  // headless: the bot cooks a dish
+    int autoplayDish = 3;                   // its recipe index, the omelette unless told
     float autoplayLimit = 600;              // its limit in seconds of game time
     platform::ads::AdsConfig ads;
     bool adsGiven = false;

@@ -1,0 +1,60 @@
+#include "app/autoplay/Bot.h"
+
+#include <cstdio>
+
+#include "platform/engine/Engine.h"
+#include "platform/sdl/Screenshotter.h"
+#include "platform/ui/Camera.h"
+
+using namespace platform;
+
+namespace {
+constexpr float kAfterAction = 0.5f;  // a child looks at what happened before doing the next thing
+}
+
+Bot::Bot(Engine& e, std::ostream& o, int d, std::optional<std::filesystem::path> shotsDir)
+    : engine(e), driver(e), out(o), dish(d), shotsDir_(std::move(shotsDir)) {
+    if (shotsDir_) shooter_ = std::make_unique<sdl::Screenshotter>();
+}
+
+Bot::~Bot() = default;
+
+void Bot::Acted(const std::string& what) {
+    ++actions_;
+    out << "  " << what << '\n';
+}
+
+void Bot::AfterAction() {
+    driver.Advance(kAfterAction);
+    ++sceneActions_;
+    Shot(scene_ + "_" + std::to_string(sceneActions_));
+}
+
+bool Bot::NoteScene() {
+    const std::string name = engine.scenes.GetActiveScene().name;
+    if (name == scene_) return false;
+    scene_ = name;
+    ++scenes_;
+    sceneActions_ = 0;
+    char line[120];
+    std::snprintf(line, sizeof line, "scene %d: %s at %.1f s", scenes_, name.c_str(), engine.world.time.unscaledTime);
+    out << line << '\n';
+    return true;
+}
+
+void Bot::Shot(const std::string& name) {
+    if (!shooter_) return;
+    char file[80];
+    std::snprintf(file, sizeof file, "%02d_%s", scenes_, name.c_str());
+    if (const std::string error = shooter_->SaveShot(engine, *shotsDir_, file); !error.empty())
+        out << "  shot " << file << ": " << error << '\n';
+}
+
+std::optional<Vector2> Bot::Screen(Vector3 world) const {
+    const Camera* camera = Camera::main(engine.world);
+    if (!camera) return std::nullopt;
+    const Vector3 p = camera->WorldToScreenPoint(world);
+    return Vector2{p.x, p.y};
+}
+
+std::optional<Vector2> Bot::Screen(const SceneObject& object) const { return driver.ScreenPointOf(object); }

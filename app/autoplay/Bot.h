@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/headless/TestDriver.h"
+
+namespace platform {
+class Engine;
+class SceneObject;
+namespace sdl {
+class Screenshotter;
+}
+}  // namespace platform
+
+// What every skill of the autoplay bot works with: the running game, a finger on its screen, the dish it
+// is cooking and the log. A skill that did something calls Acted, does it, then AfterAction.
+class Bot {
+public:
+    Bot(platform::Engine& engine, std::ostream& out, int dish, std::optional<std::filesystem::path> shotsDir);
+    ~Bot();
+
+    platform::Engine& engine;
+    platform::TestDriver driver;
+    std::ostream& out;
+    const int dish;  // the recipe index the bot chose in the book
+
+    const std::string& scene() const { return scene_; }
+    int scenes() const { return scenes_; }
+    int actions() const { return actions_; }
+
+    // Counts an action and writes its line (indented under the scene's line).
+    void Acted(const std::string& what);
+    // Lets what the action started show, then takes its picture when asked for pictures.
+    void AfterAction();
+    // Answers true when the active scene changed since the last call, and writes the scene's line.
+    bool NoteScene();
+    void Shot(const std::string& name);
+
+    std::optional<platform::Vector2> Screen(platform::Vector3 world) const;
+    std::optional<platform::Vector2> Screen(const platform::SceneObject& object) const;
+
+private:
+    std::unique_ptr<platform::sdl::Screenshotter> shooter_;
+    std::optional<std::filesystem::path> shotsDir_;
+    std::string scene_;
+    int scenes_ = 0;
+    int actions_ = 0;
+    int sceneActions_ = 0;
+};

@@ -1,0 +1,29 @@
+// Stirring seen from above: the finger circles the bowl until the bar is full.
+#include "app/autoplay/Bot.h"
+#include "app/autoplay/Skill.h"
+#include "game/steps/TopViewMixer.h"
+#include "platform/engine/Engine.h"
+
+using namespace platform;
+
+namespace {
+
+class Stir : public Skill {
+public:
+    bool Act(Bot& bot) override {
+        const TopViewMixer* mixer = bot.engine.world.FindObjectOfType<TopViewMixer>();
+        if (!mixer || mixer->isStopped || !mixer->gameObject().activeInHierarchy()) return false;
+        const SceneObject* bowl = mixer->bowl ? mixer->bowl.get() : &mixer->gameObject();
+        if (!bowl->activeInHierarchy()) return false;
+        const auto centre = bot.Screen(*bowl);
+        if (!centre) return false;
+        bot.Acted("circle the bowl");
+        bot.driver.Circle(*centre, 2, 110);
+        bot.AfterAction();
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Skill> MakeStir() { return std::make_unique<Stir>(); }

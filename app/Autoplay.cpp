@@ -48,9 +48,10 @@ int Autoplay::Run() {
         Decide();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    char figures[160];
-    std::snprintf(figures, sizeof figures, "%d scenes, %d actions, %.1f s of game time, %.1f s of wall time",
-                  bot_.scenes(), bot_.actions(), engine.world.time.unscaledTime - start, wall);
+    char figures[200];
+    std::snprintf(figures, sizeof figures,
+                  "%d scenes, %d actions, %d interstitials, %.1f s of game time, %.1f s of wall time",
+                  bot_.scenes(), bot_.actions(), interstitials_, engine.world.time.unscaledTime - start, wall);
     const std::string dish(DishName(options_.dish));
     if (done)
         bot_.out << dish << " finished: " << figures << '\n';
@@ -85,7 +86,11 @@ void Autoplay::Decide() {
 
 bool Autoplay::CloseAdvert() {
     if (bot_.engine.ads.Showing() == ads::FullScreenAd::None) return false;
-    if (bot_.engine.ads.CloseShowing()) bot_.out << "  advert closed\n";
+    const bool interstitial = bot_.engine.ads.Showing() == ads::FullScreenAd::Interstitial;
+    if (bot_.engine.ads.CloseShowing()) {
+        if (interstitial) ++interstitials_;
+        bot_.out << (interstitial ? "  interstitial closed\n" : "  advert closed\n");
+    }
     return true;
 }
 

@@ -43,6 +43,7 @@ private:
     int finalCoins_ = 0;  // the coins on entering the scene; the end screen's claim raises them
     bool claimed_ = false;
     int idleFrames_ = 0;
+    int interstitials_ = 0;  // closed by the bot; a dish brings one at most
     double sceneStart_ = 0;
     bool shotDue_ = false;  // a picture of each scene once its cover is gone
 };

@@ -5,7 +5,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/TypeBuilder.h"
 
-// The more-games button: opens the publisher's page of games in the browser.
+// The more-games button: opens the publisher's page of games in the browser, once a grown-up has passed
+// the gate.
 class MoreGamesManager : public platform::Component {
 public:
     // A setting of the scene; the default is our placeholder until the store page exists.

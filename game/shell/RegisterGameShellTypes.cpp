@@ -13,6 +13,7 @@
 #include "game/shell/ExitPanel.h"
 #include "game/shell/MoreGamesManager.h"
 #include "game/shell/Final_Popup.h"
+#include "game/shell/GrownUpGate.h"
 #include "game/shell/BotAnimationControl.h"
 #include "game/shell/SwitchSceneCS.h"
 #include "platform/core/TypeInfo.h"
@@ -31,6 +32,7 @@ void RegisterGameShellTypes() {
     platform::TypeInfo::Of<ExitPanel>();
     platform::TypeInfo::Of<MoreGamesManager>();
     platform::TypeInfo::Of<Final_Popup>();
+    platform::TypeInfo::Of<GrownUpGate>();
     platform::TypeInfo::Of<BotAnimationControl>();
     platform::TypeInfo::Of<SwitchSceneCS>();
 }

@@ -30,8 +30,8 @@ std::shared_ptr<InterstitialAd> AdService::CreateInterstitial(std::string unitId
 void AdService::Update(double deltaSeconds) {
     const double step = deltaSeconds > 0.0 ? deltaSeconds : 0.0;
     network_->Loader().Advance(step);
-    // Only the SDK's single rewarded-video object ever plays as a video.
-    if (network_->Screen().Advance(step)) rewardedVideo_->PostReward();
+    // Only the SDK's single rewarded-video object ever plays as a video; it holds still behind the gate.
+    if (!gateAsking_ && network_->Screen().Advance(step)) rewardedVideo_->PostReward();
     network_->DeliverQueued();
 }
 
@@ -63,22 +63,40 @@ bool AdService::FinishVideo() {
 bool AdService::AbandonVideo() { return Close(network_->Screen().AbandonVideo()); }
 
 bool AdService::ClickShowing() {
-    const auto ad = network_->Screen().Current();
-    if (!ad) return false;
-    ad->PostEvent(&AdEvents::LeavingApplication, "LeavingApplication");
-    return true;
+    return ThroughGate(network_->Screen().Current(), [this](Ad& ad) {
+        // Closed while the gate asked: there is nothing left to follow.
+        if (network_->Screen().Current().get() == &ad)
+            ad.PostEvent(&AdEvents::LeavingApplication, "LeavingApplication");
+    });
 }
 
 bool AdService::ClickBanner(AdPosition position) {
     for (auto it = banners_.rbegin(); it != banners_.rend(); ++it) {
         const auto banner = it->lock();
         if (!banner || !banner->IsVisible() || banner->Position() != position) continue;
-        banner->PostEvent(&AdEvents::Opening, "Opening");
-        banner->PostEvent(&AdEvents::LeavingApplication, "LeavingApplication");
-        banner->PostEvent(&AdEvents::Closed, "Closed");
-        return true;
+        return ThroughGate(banner, [](Ad& ad) {
+            if (!ad.IsLoaded()) return;
+            ad.PostEvent(&AdEvents::Opening, "Opening");
+            ad.PostEvent(&AdEvents::LeavingApplication, "LeavingApplication");
+            ad.PostEvent(&AdEvents::Closed, "Closed");
+        });
     }
     return false;
+}
+
+bool AdService::ThroughGate(const std::shared_ptr<Ad>& ad, std::function<void(Ad&)> leave) {
+    if (!ad || gateAsking_) return false;
+    if (!gate_) {
+        Log::Info("Ads: the advert was tapped; there is no grown-up gate, so it stays in the game");
+        return true;
+    }
+    gateAsking_ = true;
+    gate_([this, weak = std::weak_ptr<Ad>(ad), leave = std::move(leave)](bool passed) {
+        gateAsking_ = false;
+        const auto still = weak.lock();
+        if (passed && still && !still->IsDestroyed()) leave(*still);
+    });
+    return true;
 }
 
 const std::vector<AdRequestRecord>& AdService::Requests() const { return network_->Loader().Requests(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,15 @@ public:
     bool VideoFinished() const;
     bool CloseAvailable() const;
 
+    // What stands between a tap on an advert and the advertiser: the game shows its grown-up check and
+    // answers `done(true)` when a grown-up passed it, `done(false)` when it was cancelled. The players are
+    // young children, so without a gate a tap on an advert never leaves the game.
+    using ClickThroughGate = std::function<void(std::function<void(bool passed)> done)>;
+    void SetClickThroughGate(ClickThroughGate gate) { gate_ = std::move(gate); }
+    // While the gate asks, the full-screen advert steps aside (and a video holds still) so the game's
+    // check can be seen and answered; Cancel brings the advert back as it was.
+    bool GateAsking() const { return gateAsking_; }
+
     // What the player (or a test, a script, the windowed front end) does. Each answers whether it did
     // anything. A tap never opens anything outside the game; only the events a real tap sends are sent.
     //
@@ -50,9 +60,10 @@ public:
     bool FinishVideo();
     // Leaves the video at once; before its end nothing is granted.
     bool AbandonVideo();
-    // Taps the full-screen advert: leaving application.
+    // Taps the full-screen advert: through the gate, leaving application.
     bool ClickShowing();
-    // Taps the newest visible banner at that position: opening, leaving application, closed.
+    // Taps the newest visible banner at that position: through the gate, opening, leaving application,
+    // closed.
     bool ClickBanner(AdPosition position);
 
     const std::vector<AdRequestRecord>& Requests() const;
@@ -62,11 +73,15 @@ public:
 
 private:
     bool Close(const std::shared_ptr<Ad>& ad);
+    // Asks the gate; `leave` runs only when a grown-up passed it and the advert is still there.
+    bool ThroughGate(const std::shared_ptr<Ad>& ad, std::function<void(Ad&)> leave);
 
     std::shared_ptr<AdNetwork> network_;
     std::shared_ptr<RewardedVideoAd> rewardedVideo_;
     std::vector<std::weak_ptr<BannerView>> banners_;
     std::string appId_;
+    ClickThroughGate gate_;
+    bool gateAsking_ = false;
 };
 
 }  // namespace platform::ads

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "platform/ads/AdService.h"
 #include "platform/sdl/ScreenPainter.h"
@@ -13,7 +12,6 @@ namespace {
 using Align = GUIStyle::Alignment;
 
 constexpr float kMargin = 16;
-constexpr float kCloseSize = 64;
 constexpr Color kInk{1, 1, 1, 1};
 constexpr Color kDarkInk{0.1f, 0.1f, 0.1f, 1};
 constexpr Color kBadge{1.0f, 0.75f, 0.1f, 1};
@@ -24,32 +22,33 @@ void Badge(ScreenPainter& p, GuiRect at, const std::string& font) {
     p.Text(at, "Advert", font, at.height * 0.6f, kDarkInk, Align::MiddleCenter);
 }
 
+float Unit(Vector2 screen) { return screen.y / 720.0f; }
+
 void Close(ScreenPainter& p, Vector2 screen, const std::string& font) {
     const GuiRect r = AdOverlay::CloseButton(screen);
     p.Fill(r, {0, 0, 0, 0.7f});
-    p.Outline(r, kInk, 3);
-    p.Text(r, "X", font, 40, kInk, Align::MiddleCenter);
+    p.Outline(r, kInk, 4 * Unit(screen));
+    p.Text(r, "X", font, r.height * 0.6f, kInk, Align::MiddleCenter);
 }
 
-std::string Amount(double amount) {
-    std::ostringstream s;
-    s << amount;
-    return s.str();
+// The title every full-screen advert carries in the middle, so a grown-up reading along can tell.
+void Title(ScreenPainter& p, Vector2 screen, const std::string& font) {
+    p.Text({0, screen.y * 0.25f, screen.x, 80 * Unit(screen)}, "Advert", font, 64 * Unit(screen), kInk,
+           Align::MiddleCenter);
 }
 
+// The end card names no reward: the network's reward is not what the game grants (an unlocked
+// decoration, a gift of coins), and the game shows its own reward when the video closes.
 void DrawVideo(const ads::AdService& ads, ScreenPainter& p, Vector2 screen, const std::string& font) {
     const ads::AdsConfig& config = ads.Config();
     p.Fill({0, 0, screen.x, screen.y}, {0.05f, 0.05f, 0.08f, 1});
-    p.Text({0, screen.y * 0.25f, screen.x, 60}, "Rewarded video", font, 44, kInk, Align::MiddleCenter);
+    Title(p, screen, font);
     if (ads.VideoFinished()) {
-        p.Text({0, screen.y * 0.45f, screen.x, 60},
-               "Reward: " + Amount(config.rewardAmount) + " " + config.rewardType, font, 40, kBadge,
-               Align::MiddleCenter);
+        p.Text({0, screen.y * 0.45f, screen.x, 60}, "The end", font, 40, kBadge, Align::MiddleCenter);
     } else {
         const double left = std::max(0.0, config.videoLength - ads.VideoElapsed());
-        p.Text({0, screen.y * 0.45f, screen.x, 60},
-               "Reward in " + std::to_string(static_cast<int>(std::ceil(left))), font, 40, kInk,
-               Align::MiddleCenter);
+        p.Text({0, screen.y * 0.45f, screen.x, 60}, std::to_string(static_cast<int>(std::ceil(left))), font,
+               40, kInk, Align::MiddleCenter);
         const GuiRect bar{kMargin * 4, screen.y - kMargin * 4, screen.x - kMargin * 8, 14};
         const float done =
             config.videoLength > 0
@@ -62,9 +61,7 @@ void DrawVideo(const ads::AdService& ads, ScreenPainter& p, Vector2 screen, cons
 
 void DrawInterstitial(ScreenPainter& p, Vector2 screen, const std::string& font) {
     p.Fill({0, 0, screen.x, screen.y}, {0.12f, 0.2f, 0.35f, 1});
-    p.Text({0, screen.y * 0.35f, screen.x, 60}, "Interstitial advert", font, 48, kInk, Align::MiddleCenter);
-    p.Text({0, screen.y * 0.5f, screen.x, 40}, "A test advert from the simulated network", font, 24, kInk,
-           Align::MiddleCenter);
+    Title(p, screen, font);
 }
 
 }  // namespace
@@ -75,13 +72,19 @@ GuiRect AdOverlay::Banner(ads::AdPosition position, Vector2 screen) {
 }
 
 GuiRect AdOverlay::CloseButton(Vector2 screen) {
-    return {screen.x - kMargin - kCloseSize, kMargin, kCloseSize, kCloseSize};
+    const float side = kCloseUnits * Unit(screen), margin = kMarginUnits * Unit(screen);
+    return {screen.x - margin - side, margin, side, side};
+}
+
+GuiRect AdOverlay::CloseZone(Vector2 screen) {
+    const float side = (kCloseUnits + 2 * kMarginUnits) * Unit(screen);
+    return {screen.x - side, 0, side, side};
 }
 
 AdOverlay::Target AdOverlay::HitTest(const ads::AdService& ads, Vector2 point, Vector2 screen) {
-    if (ads.Showing() != ads::FullScreenAd::None) {
-        return ads.CloseAvailable() && CloseButton(screen).Contains(point) ? Target::Close
-                                                                           : Target::FullScreen;
+    if (ads.Showing() != ads::FullScreenAd::None && !ads.GateAsking()) {
+        if (!CloseZone(screen).Contains(point)) return Target::FullScreen;
+        return ads.CloseAvailable() && CloseButton(screen).Contains(point) ? Target::Close : Target::Margin;
     }
     // The newest banner is on top.
     const std::vector<ads::AdPosition> banners = ads.VisibleBanners();
@@ -106,13 +109,14 @@ void AdOverlay::Tap(ads::AdService& ads, Target target) {
         case Target::BottomBanner:
             ads.ClickBanner(ads::AdPosition::Bottom);
             break;
+        case Target::Margin:
         case Target::None:
             break;
     }
 }
 
 bool AdOverlay::Back(ads::AdService& ads) {
-    if (ads.Showing() == ads::FullScreenAd::None) return false;
+    if (ads.Showing() == ads::FullScreenAd::None || ads.GateAsking()) return false;
     if (ads.CloseAvailable()) ads.CloseShowing();
     return true;
 }
@@ -123,10 +127,9 @@ void AdOverlay::Draw(const ads::AdService& ads, ScreenPainter& p, Vector2 screen
         p.Fill(r, {0.96f, 0.96f, 0.9f, 1});
         p.Outline(r, {0.6f, 0.6f, 0.55f, 1}, 2);
         Badge(p, {r.x + 8, r.y + r.height * 0.2f, r.height * 2.2f, r.height * 0.6f}, font);
-        p.Text(r, "Test banner", font, r.height * 0.45f, kDarkInk, Align::MiddleCenter);
     }
     const ads::FullScreenAd showing = ads.Showing();
-    if (showing == ads::FullScreenAd::None) return;
+    if (showing == ads::FullScreenAd::None || ads.GateAsking()) return;
     if (showing == ads::FullScreenAd::RewardedVideo)
         DrawVideo(ads, p, screen, font);
     else

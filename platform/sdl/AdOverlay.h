@@ -19,14 +19,23 @@ class ScreenPainter;
 // All places are GUI pixels of the game's screen (origin top-left).
 class AdOverlay {
 public:
-    // What a tap at a point lands on.
-    enum class Target { None, Close, FullScreen, TopBanner, BottomBanner };
+    // What a tap at a point lands on. The margin round the close button takes taps and does nothing, so
+    // a small finger that misses the button neither closes the advert nor taps it.
+    enum class Target { None, Close, Margin, FullScreen, TopBanner, BottomBanner };
+
+    // The close button's side and the dead margin round it, in canvas units (the screen is 720 tall):
+    // big enough for a small child's finger.
+    static constexpr float kCloseUnits = 112;
+    static constexpr float kMarginUnits = 40;
 
     // A smart banner's height follows the screen's, as the real SDK's does.
     static GuiRect Banner(ads::AdPosition position, Vector2 screen);
     static GuiRect CloseButton(Vector2 screen);
+    // The close button with its dead margin.
+    static GuiRect CloseZone(Vector2 screen);
 
-    // A full-screen advert takes every tap; the close button only once it may be closed.
+    // A full-screen advert takes every tap; the close button only once it may be closed. While the
+    // game's grown-up gate asks about a tap on it, the advert steps aside and taps go to the game.
     static Target HitTest(const ads::AdService& ads, Vector2 point, Vector2 screen);
     // The tap on `target` (pressed and released on it) to the SDK: close, or the advert's own tap events.
     static void Tap(ads::AdService& ads, Target target);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/GrownUpGate.h"
 #include "game/shell/MoreGamesManager.h"
 #include "game/shell/ScreensScene.h"
 #include "platform/engine/Application.h"
@@ -13,9 +14,18 @@ protected:
     MoreGamesManager& More() const { return Get<MoreGamesManager>("MoreGames"); }
 };
 
-TEST_F(MoreGamesManagerTest, TheButtonOpensTheLinkThatTheSceneSets) {
+TEST_F(MoreGamesManagerTest, TheButtonOpensTheLinkThatTheSceneSetsOnceAGrownUpPassedTheGate) {
     LoadScreen("Home");
     driver.Frame();
+    // The gate answers at once here; its own tests hold its keys.
+    GrownUpGate& gate = Get<GrownUpGate>("GrownUpGate");
+    const auto Click = [&](const std::string& path) {
+        ScreensScene::Click(path);
+        ASSERT_TRUE(gate.IsAsking());
+        gate.KeyDown(gate.Answer());
+        driver.Advance(gate.holdSeconds);
+        gate.KeyUp();
+    };
     Click("Canvas/MoreBtn");
     EXPECT_EQ(Application::lastURL(), "https://store.pelbury-kitchen.example/developer/pelbury-games");
 

@@ -130,6 +130,7 @@ TEST(AdServiceLoad, EventsArriveOnlyFromUpdate) {
     EXPECT_EQ(recorder.Take(), Events{"loaded"});
 
     interstitial->Show();
+    ads.SetClickThroughGate([](const std::function<void(bool)>& done) { done(true); });
     ads.ClickShowing();
     ads.CloseShowing();
     EXPECT_TRUE(recorder.Take().empty());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "AdEventRecorder.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/AdService.h"
@@ -63,6 +65,7 @@ TEST(BannerView, ATapReachesTheNewestVisibleBannerAtThatPosition) {
     EXPECT_EQ(ads.VisibleBanners(),
               (std::vector<AdPosition>{AdPosition::Top, AdPosition::Bottom, AdPosition::Bottom}));
 
+    ads.SetClickThroughGate([](const std::function<void(bool)>& done) { done(true); });
     EXPECT_TRUE(ads.ClickBanner(AdPosition::Bottom));
     ads.Update(0.0);
     EXPECT_EQ(recorder.Take(), (Events{"newer opening", "newer left", "newer closed"}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "AdEventRecorder.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/AdService.h"
@@ -63,12 +65,39 @@ TEST_F(InterstitialShow, OnlyOneAdvertCoversTheScreen) {
     EXPECT_TRUE(log.Contains("while another advert is showing"));
 }
 
-TEST_F(InterstitialShow, ATapLeavesTheApplicationAndTheAdvertStaysUp) {
+TEST_F(InterstitialShow, ATapLeavesTheApplicationOnlyThroughTheGameGateAndTheAdvertStaysUp) {
     interstitial->Show();
+    ads.Update(0.1);
+    recorder.Take();
+
+    // Without a gate the tap stays in the game.
     EXPECT_TRUE(ads.ClickShowing());
     ads.Update(0.1);
-    EXPECT_EQ(recorder.Take(), (Events{"opening", "left"}));
-    EXPECT_EQ(ads.Showing(), FullScreenAd::Interstitial);
+    EXPECT_TRUE(recorder.Take().empty());
+    EXPECT_FALSE(ads.GateAsking());
+
+    // With one, the advert steps aside while the gate asks; a cancel leaves nothing behind, a pass leaves.
+    std::function<void(bool)> answer;
+    ads.SetClickThroughGate([&](std::function<void(bool)> done) { answer = std::move(done); });
+    for (const bool passed : {false, true}) {
+        ASSERT_TRUE(ads.ClickShowing());
+        EXPECT_TRUE(ads.GateAsking());
+        EXPECT_FALSE(ads.ClickShowing()) << "one question at a time";
+        ads.Update(0.1);
+        EXPECT_TRUE(recorder.Take().empty());
+        answer(passed);
+        EXPECT_FALSE(ads.GateAsking());
+        ads.Update(0.1);
+        EXPECT_EQ(recorder.Take(), passed ? Events{"left"} : Events{}) << passed;
+        EXPECT_EQ(ads.Showing(), FullScreenAd::Interstitial);
+    }
+
+    // An advert that went away while the gate asked sends nothing when the grown-up passes it.
+    ASSERT_TRUE(ads.ClickShowing());
+    ASSERT_TRUE(ads.CloseShowing());
+    answer(true);
+    ads.Update(0.1);
+    EXPECT_EQ(recorder.Take(), Events{"closed"});
 }
 
 TEST_F(InterstitialShow, DestroyingOrDroppingTheShownAdvertClearsTheScreenSilently) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SdlTestSupport.h"
 #include "platform/ads/AdService.h"
 #include "platform/gui/DebugGui.h"
@@ -65,6 +67,48 @@ TEST_F(InputRouterTest, AFullScreenAdvertTakesTapsAndItsCloseButtonClosesIt) {
     EXPECT_FALSE(engine_.input.GetMouseButtonUp(0));
 }
 
+TEST_F(InputRouterTest, TheCloseButtonIsBigAndAMissBesideItNeitherClosesNorLeaves) {
+    // Canvas units: the screen is 720 tall whatever its pixels.
+    for (const Vector2 screen : {Vector2{1280, 720}, Vector2{2560, 1440}, Vector2{800, 480}}) {
+        const GuiRect close = AdOverlay::CloseButton(screen);
+        EXPECT_GE(close.width * 720 / screen.y, 96) << screen.y;
+        EXPECT_GE(close.height * 720 / screen.y, 96) << screen.y;
+    }
+    ShowInterstitial();
+    int left = 0;
+    auto subscription = interstitial->Events().LeavingApplication.Connect([&] { ++left; });
+    engine_.ads.SetClickThroughGate([](const std::function<void(bool)>& done) { done(true); });
+    const GuiRect close = AdOverlay::CloseButton(kScreen);
+    // 10 pixels beside the button on each side, and the gap between the button and the screen's edge.
+    for (const Vector2 miss : {Vector2{close.x - 10, close.y + close.height / 2},
+                               Vector2{close.x + close.width / 2, close.y + close.height + 10},
+                               Vector2{close.x + close.width + 10, close.y + close.height / 2},
+                               Vector2{close.x + close.width / 2, close.y - 10}}) {
+        EXPECT_EQ(AdOverlay::HitTest(engine_.ads, miss, kScreen), AdOverlay::Target::Margin);
+        Tap({miss.x, kScreen.y - miss.y});
+        engine_.ads.Update(0);
+        EXPECT_EQ(engine_.ads.Showing(), ads::FullScreenAd::Interstitial);
+        EXPECT_EQ(left, 0);
+    }
+    Tap(Centre(close));
+    EXPECT_EQ(engine_.ads.Showing(), ads::FullScreenAd::None);
+}
+
+TEST_F(InputRouterTest, WhileTheGateAsksAboutAnAdvertTapTheGameTakesTheTaps) {
+    ShowInterstitial();
+    std::function<void(bool)> answer;
+    engine_.ads.SetClickThroughGate([&](std::function<void(bool)> done) { answer = std::move(done); });
+    Tap({640, 360});
+    ASSERT_TRUE(engine_.ads.GateAsking());
+    EXPECT_EQ(AdOverlay::HitTest(engine_.ads, {640, 360}, kScreen), AdOverlay::Target::None);
+    Tap({640, 360});
+    engine_.input.BeginFrame();
+    EXPECT_TRUE(engine_.input.GetMouseButtonUp(0));
+    // Cancelled: the advert is back and takes taps again.
+    answer(false);
+    EXPECT_EQ(AdOverlay::HitTest(engine_.ads, {640, 360}, kScreen), AdOverlay::Target::FullScreen);
+}
+
 TEST_F(InputRouterTest, ADragBegunInTheGameEndsInTheGameUnderAnAdvert) {
     Pointer(PointerAction::Kind::Press, {100, 100});
     ShowInterstitial();
@@ -106,6 +150,7 @@ TEST_F(InputRouterTest, BannerTapsGoToTheBannerAndNotTheGame) {
     auto subscription = banner->Events().Opening.Connect([&] { ++opened; });
     banner->LoadAd(ads::AdRequest());
     engine_.ads.Update(5);
+    engine_.ads.SetClickThroughGate([](const std::function<void(bool)>& done) { done(true); });
     Tap(Centre(AdOverlay::Banner(ads::AdPosition::Top, kScreen)));
     engine_.ads.Update(0);
     EXPECT_EQ(opened, 1);

@@ -85,8 +85,11 @@ void Autoplay::Decide() {
 }
 
 bool Autoplay::CloseAdvert() {
-    if (bot_.engine.ads.Showing() == ads::FullScreenAd::None) return false;
-    const bool interstitial = bot_.engine.ads.Showing() == ads::FullScreenAd::Interstitial;
+    const ads::FullScreenAd showing = bot_.engine.ads.Showing();
+    if (showing == ads::FullScreenAd::None) return false;
+    // A video the bot asked for is watched to its end, so that it pays.
+    if (showing == ads::FullScreenAd::RewardedVideo && !bot_.engine.ads.VideoFinished()) return true;
+    const bool interstitial = showing == ads::FullScreenAd::Interstitial;
     if (bot_.engine.ads.CloseShowing()) {
         if (interstitial) ++interstitials_;
         bot_.out << (interstitial ? "  interstitial closed\n" : "  advert closed\n");

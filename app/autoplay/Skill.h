@@ -28,3 +28,7 @@ std::unique_ptr<Skill> MakeDecorate();
 std::unique_ptr<Skill> MakeSwipeVegetable();
 std::unique_ptr<Skill> MakeStir();
 std::unique_ptr<Skill> MakeTurnPage();
+std::unique_ptr<Skill> MakeOven();
+std::unique_ptr<Skill> MakeMixerMachine();
+std::unique_ptr<Skill> MakeRub();
+std::unique_ptr<Skill> MakeUnlockReward();

@@ -49,9 +49,11 @@ void RewardManager::Start() {
         }
     }
     levelsComplete.assign(rewardObjs.size(), {});
-    if (resetAll) Prefs::DeleteKey(rewardName);
     if (isTesting) isAvailable = true;
-    if (Prefs::GetString(rewardName, "").empty()) Prefs::SetString(rewardName, rewardDefault);
+    // A reset row and a row never stored both start from the defaults; each is one write, and none when
+    // the store already holds them (a screen entered again does not touch the store).
+    const std::string stored = Prefs::GetString(rewardName, "");
+    if ((resetAll || stored.empty()) && stored != rewardDefault) Prefs::SetString(rewardName, rewardDefault);
     if (rewardOnStart) checkReward();
     RewardBtnD->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "platform/sdl/SceneRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -51,10 +52,17 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
         return letterbox.ScreenToWindow({s.x, s.y});
     };
     worldToWindow_ = Affine2::Through(toWindow(0, 0), toWindow(1, 0), toWindow(0, 1));
+    viewLeft_ = letterbox.left();
+    viewTop_ = letterbox.top();
+    viewRight_ = viewLeft_ + letterbox.width();
+    viewBottom_ = viewTop_ + letterbox.height();
 
     Canvas::CollectInDrawOrder(world, canvases_);
-    for (const Canvas* canvas : canvases_)
-        DrawTree(canvas->gameObject(), worldToWindow_ * Affine2::World(canvas->transform()));
+    for (const Canvas* canvas : canvases_) {
+        const Affine2 canvasToWindow = worldToWindow_ * Affine2::World(canvas->transform());
+        canvasScale_ = canvasToWindow.YAxis().Length();
+        DrawTree(canvas->gameObject(), canvasToWindow);
+    }
     for (const SceneObject* root : world.roots()) DrawLooseParticles(*root);
 }
 
@@ -79,11 +87,13 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow) {
     if (alpha <= 0 || fill <= 0) return;
     QuadPainter::Rect rect = LocalRect(image.transform());
     if (image.sprite && image.preserveAspect) rect = FitAspect(rect, *image.sprite);
-    if (rect.width <= 0 || rect.height <= 0) return;
+    const float drawnWidth = rect.width * toWindow.XAxis().Length();
+    const float drawnHeight = rect.height * toWindow.YAxis().Length();
+    // Under half a pixel (a pop-in at scale 0) or wholly outside the view, there is nothing to see.
+    if (drawnWidth < 0.5f || drawnHeight < 0.5f || !OnScreen(toWindow, rect)) return;
 
-    SDL_Texture* texture = image.sprite ? textures_.Get(*image.sprite, rect.width * toWindow.XAxis().Length(),
-                                                        rect.height * toWindow.YAxis().Length())
-                                        : textures_.White();
+    SDL_Texture* texture =
+        image.sprite ? SpriteTexture(image, rect, drawnWidth, drawnHeight) : textures_.White();
     if (!texture) return;
     const SDL_Color tint = QuadPainter::Tint(image.color, alpha);
     if (fill >= 1) {
@@ -92,6 +102,35 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow) {
     }
     FillShape::Compute(image.fillMethod, image.fillOrigin, image.fillClockwise, fill, shape_);
     painter_.DrawShape(texture, toWindow, rect, shape_, tint);
+}
+
+SDL_Texture* SceneRenderer::SpriteTexture(const Image& image, const QuadPainter::Rect& rect, float drawnWidth,
+                                          float drawnHeight) {
+    const auto [width, height] = TextureCache::RasterSize(drawnWidth, drawnHeight);
+    const ObjectId id = image.id();
+    if (drawnSizes_.size() <= id.index) drawnSizes_.resize(id.index + 1);
+    DrawnSize& last = drawnSizes_[id.index];
+    const bool settled = last.generation == id.generation && last.width == width && last.height == height;
+    last = {id.generation, width, height};
+    if (settled) return textures_.Get(*image.sprite, drawnWidth, drawnHeight);
+    return textures_.GetMoving(*image.sprite, drawnWidth, drawnHeight, rect.width * canvasScale_,
+                               rect.height * canvasScale_);
+}
+
+bool SceneRenderer::OnScreen(const Affine2& toWindow, const QuadPainter::Rect& rect) const {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    bool first = true;
+    for (const Vector2 corner : {Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
+                                 Vector2{rect.x, rect.y + rect.height},
+                                 Vector2{rect.x + rect.width, rect.y + rect.height}}) {
+        const Vector2 p = toWindow.Apply(corner);
+        left = first ? p.x : std::min(left, p.x);
+        right = first ? p.x : std::max(right, p.x);
+        top = first ? p.y : std::min(top, p.y);
+        bottom = first ? p.y : std::max(bottom, p.y);
+        first = false;
+    }
+    return right > viewLeft_ && left < viewRight_ && bottom > viewTop_ && top < viewBottom_;
 }
 
 void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow) {
@@ -106,6 +145,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow) {
         return;
     }
     const QuadPainter::Rect rect = LocalRect(text.transform());
+    if (!OnScreen(toWindow, rect)) return;
     const float sx = toWindow.XAxis().Length(), sy = toWindow.YAxis().Length();
     const int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * sy));
     const int wrap = static_cast<int>(std::lround(rect.width * sx));

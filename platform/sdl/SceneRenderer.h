@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,7 +37,17 @@ public:
     void Draw(const World& world, const AssetDatabase& assets, const Letterbox& letterbox);
 
 private:
+    // The raster size an image was drawn at in the frame before, by its object's slot, so a size that
+    // holds from one frame to the next counts as settled.
+    struct DrawnSize {
+        std::uint32_t generation = 0;
+        int width = 0, height = 0;
+    };
+
     void DrawTree(const SceneObject& object, const Affine2& toWindow);
+    SDL_Texture* SpriteTexture(const Image& image, const QuadPainter::Rect& rect, float drawnWidth,
+                               float drawnHeight);
+    bool OnScreen(const Affine2& toWindow, const QuadPainter::Rect& rect) const;
     void DrawImage(const Image& image, const Affine2& toWindow);
     void DrawText(const Text& text, const Affine2& toWindow);
     void DrawParticles(const ParticleSystem& system);
@@ -47,6 +58,9 @@ private:
     TextCache& text_;
     const AssetDatabase* assets_ = nullptr;
     Affine2 worldToWindow_;
+    float canvasScale_ = 1;  // window pixels per unit of the canvas being drawn, before any object's scale
+    float viewLeft_ = 0, viewTop_ = 0, viewRight_ = 0, viewBottom_ = 0;
+    std::vector<DrawnSize> drawnSizes_;
     std::vector<Canvas*> canvases_;
     std::vector<Vector2> shape_;
     std::set<std::string, std::less<>> missingFonts_;

@@ -24,15 +24,6 @@ RendererPtr MakeRenderer(SDL_Window* window) {
     return renderer;
 }
 
-std::unique_ptr<SdlAudioDevice> OpenAudio() {
-    try {
-        return std::make_unique<SdlAudioDevice>();
-    } catch (const std::runtime_error& e) {
-        Log::Warning(std::string("Sound is off: ") + e.what());
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 SdlApp::SdlApp(Engine& engine, const WindowOptions& options)
@@ -56,8 +47,6 @@ SdlApp::SdlApp(Engine& engine, const WindowOptions& options)
         frameSeconds_ = 1.0 / mode.refresh_rate;
     Log::Info(std::string("Renderer: ") + info.name);
 
-    audio_ = OpenAudio();
-    if (audio_) engine_.UseAudioDevice(audio_.get());
     frame_ = std::make_unique<FrameRenderer>(renderer_.get());
 }
 
@@ -99,6 +88,16 @@ void SdlApp::Pace(double frameStart) const {
     if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
+void SdlApp::OpenAudio() {
+    audioTried_ = true;
+    try {
+        audio_ = std::make_unique<SdlAudioDevice>();
+        engine_.UseAudioDevice(audio_.get());
+    } catch (const std::runtime_error& e) {
+        Log::Warning(std::string("Sound is off: ") + e.what());
+    }
+}
+
 void SdlApp::Run(const std::function<bool()>& quitRequested) {
     FrameClock clock(FrameClock::Now());
     while (PumpEvents()) {
@@ -106,6 +105,8 @@ void SdlApp::Run(const std::function<bool()>& quitRequested) {
         engine_.Frame(clock.Tick(start));
         frame_->Draw(engine_);
         SDL_RenderPresent(renderer_.get());
+        // The boot screen plays nothing in its first frames, so nothing is missed.
+        if (!audioTried_) OpenAudio();
         if (quitRequested && quitRequested()) return;
         Pace(start);
     }

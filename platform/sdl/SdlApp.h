@@ -23,8 +23,9 @@ class SdlAudioDevice;
 // the real clock, the frame drawn letterboxed, sound through SDL_mixer while the window lives.
 class SdlApp {
 public:
-    // Throws std::runtime_error when no window or renderer can be made. Without an audio output the game
-    // runs silent (logged).
+    // Throws std::runtime_error when no window or renderer can be made. Sound opens after the first frame
+    // is on screen (opening an output can take a tenth of a second); without one the game runs silent
+    // (logged).
     SdlApp(Engine& engine, const WindowOptions& options);
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
@@ -38,6 +39,7 @@ private:
     // False once the window asked to close.
     bool PumpEvents();
     void Pace(double frameStart) const;
+    void OpenAudio();
 
     Engine& engine_;
     SdlLibraries libraries_;
@@ -48,6 +50,7 @@ private:
     EventMapper events_;
     InputRouter router_;
     double frameSeconds_ = 1.0 / 60;
+    bool audioTried_ = false;
 };
 
 }  // namespace platform::sdl

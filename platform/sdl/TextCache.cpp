@@ -9,7 +9,7 @@ namespace platform::sdl {
 
 TTF_Font* TextCache::Font(const std::string& path, int pixelSize) {
     const std::pair<std::string_view, int> key(path, pixelSize);
-    if (FontPtr* font = fonts_.Find(key)) return font->get();
+    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     if (badFonts_.contains(path)) return nullptr;
     FontPtr font(TTF_OpenFont(path.c_str(), pixelSize));
     if (!font) {
@@ -17,7 +17,8 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize) {
         badFonts_.insert(path);
         return nullptr;
     }
-    return fonts_.Insert({path, pixelSize}, std::move(font)).get();
+    ++fontsOpened_;
+    return fonts_.emplace(std::pair<std::string, int>{path, pixelSize}, std::move(font)).first->second.get();
 }
 
 TextCache::Image TextCache::Get(const std::string& fontPath, int pixelSize, std::string_view text,
@@ -48,14 +49,13 @@ TextCache::Image TextCache::Get(const std::string& fontPath, int pixelSize, std:
         Log::Error(fontPath + ": cannot draw the text \"" + copy + "\": " + TTF_GetError());
     }
     ++renders_;
-    Rendered& stored = images_.Insert(
-        Key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), std::move(copy)}, std::move(rendered));
+    const std::size_t bytes = static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4;
+    Rendered& stored =
+        images_.Insert(Key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), std::move(copy)},
+                       std::move(rendered), bytes);
     return {stored.texture.get(), stored.width, stored.height};
 }
 
-void TextCache::EndFrame() {
-    images_.EndFrame();
-    fonts_.EndFrame();
-}
+void TextCache::EndFrame() { images_.EndFrame(); }
 
 }  // namespace platform::sdl

@@ -2,18 +2,20 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
 
-#include "platform/sdl/FrameAgedMap.h"
+#include "platform/sdl/BudgetedCache.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
 
-// Text rendered by SDL_ttf into textures, cached per font, pixel size, wrap width, alignment and string.
-// Text is rendered white and tinted when drawn, so a colour change or a fade costs no new texture.
+// Text rendered by SDL_ttf into textures, cached per font, pixel size, wrap width, alignment and string,
+// within a memory budget. Text is rendered white and tinted when drawn, so a colour change or a fade costs
+// no new texture. A font file is opened once per pixel size for the run.
 class TextCache {
 public:
     enum class Align { Left, Center, Right };
@@ -24,7 +26,11 @@ public:
         int height = 0;
     };
 
-    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // A counter that ticks leaves a texture per number; this keeps them from piling up.
+    static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
+
+    explicit TextCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget)
+        : renderer_(renderer), images_(budgetBytes) {}
 
     // `text` in the font file at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), lines
     // aligned by `align`. No texture for empty text or a font that cannot be opened (logged once).
@@ -33,6 +39,8 @@ public:
     void EndFrame();
     // Texts rendered so far; a cached one counts once.
     int renders() const { return renders_; }
+    // Font files opened so far, one per file and pixel size.
+    int fontsOpened() const { return fontsOpened_; }
 
 private:
     struct Key {
@@ -71,10 +79,11 @@ private:
     TTF_Font* Font(const std::string& path, int pixelSize);
 
     SDL_Renderer* renderer_;
-    FrameAgedMap<std::pair<std::string, int>, FontPtr, FontLess> fonts_;
-    FrameAgedMap<Key, Rendered, Less> images_;
+    std::map<std::pair<std::string, int>, FontPtr, FontLess> fonts_;
+    BudgetedCache<Key, Rendered, Less> images_;
     std::set<std::string, std::less<>> badFonts_;
     int renders_ = 0;
+    int fontsOpened_ = 0;
 };
 
 }  // namespace platform::sdl

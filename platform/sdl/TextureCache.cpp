@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/RasterStore.h"
 #include "platform/sdl/SvgRaster.h"
 
 namespace platform::sdl {
@@ -20,8 +22,8 @@ constexpr int kMaxRaster = 4096;
 bool IsSvg(std::string_view path) {
     if (path.size() < 4) return false;
     std::string ext(path.substr(path.size() - 4));
-    std::ranges::transform(ext, ext.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".svg";
 }
 
@@ -32,7 +34,8 @@ void Prepare(SDL_Texture* texture) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
+    : renderer_(renderer), textures_(budgetBytes) {
     SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
     if (pixel) SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
     if (pixel) white_.reset(SDL_CreateTextureFromSurface(renderer_, pixel.get()));
@@ -41,16 +44,11 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     Prepare(white_.get());
 }
 
-std::pair<int, int> TextureCache::RasterSize(int declaredWidth, int declaredHeight, float drawnWidth,
-                                             float drawnHeight) {
-    const float w = static_cast<float>(std::max(declaredWidth, 1));
-    const float h = static_cast<float>(std::max(declaredHeight, 1));
-    const float wanted = std::max({drawnWidth / w, drawnHeight / h, 1.0f / 64});
-    // The largest side stays within what every renderer takes, the aspect kept.
-    const float step = std::min(std::exp2(std::ceil(std::log2(wanted) * 4 - 1e-4f) / 4),
-                                static_cast<float>(kMaxRaster) / std::max(w, h));
-    const auto side = [step](float declared) {
-        return std::clamp(static_cast<int>(std::lround(declared * step)), 1, kMaxRaster);
+std::pair<int, int> TextureCache::RasterSize(float drawnWidth, float drawnHeight) {
+    const float w = std::max(drawnWidth, 1.0f), h = std::max(drawnHeight, 1.0f);
+    const float shrink = std::min(1.0f, static_cast<float>(kMaxRaster) / std::max(w, h));
+    const auto side = [shrink](float drawn) {
+        return std::clamp(static_cast<int>(std::lround(drawn * shrink)), 1, kMaxRaster);
     };
     return {side(w), side(h)};
 }
@@ -75,19 +73,58 @@ SurfacePtr TextureCache::Decode(const SpriteAsset& sprite, int width, int height
     }
     const std::string* text = SvgText(sprite.path, error);
     if (!text) return nullptr;
-    return SvgRaster::Rasterise(*text, sprite.pixelWidth, sprite.pixelHeight, width, height, error);
+    RasterStore* store = RasterStore::Current();
+    if (store) {
+        if (SurfacePtr kept = store->Load(*text, width, height)) {
+            ++readBack_;
+            return kept;
+        }
+    }
+    SurfacePtr raster = SvgRaster::Rasterise(*text, sprite.pixelWidth, sprite.pixelHeight, width, height, error);
+    if (!raster) return nullptr;
+    ++rasterised_;
+    if (store) store->Save(*text, *raster);
+    return raster;
 }
 
 SDL_Texture* TextureCache::Get(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
     if (sprite.path.empty()) return white_.get();
     // PNGs have one texture at their own size: the key's size is 0 × 0.
     const auto [width, height] =
-        IsSvg(sprite.path) ? RasterSize(sprite.pixelWidth, sprite.pixelHeight, drawnWidth, drawnHeight)
-                           : std::pair<int, int>{0, 0};
-    const Less::Tuple key{sprite.path, width, height};
-    if (TexturePtr* texture = textures_.Find(key)) return texture->get();
-    if (broken_.contains(sprite.path)) return nullptr;
+        IsSvg(sprite.path) ? RasterSize(drawnWidth, drawnHeight) : std::pair<int, int>{0, 0};
+    if (TexturePtr* texture = textures_.Find(Less::Tuple{sprite.path, width, height})) return texture->get();
+    return Make(sprite, width, height);
+}
 
+SDL_Texture* TextureCache::GetMoving(const SpriteAsset& sprite, float drawnWidth, float drawnHeight,
+                                     float restWidth, float restHeight) {
+    if (sprite.path.empty() || !IsSvg(sprite.path)) return Get(sprite, drawnWidth, drawnHeight);
+    if (SDL_Texture* nearest = Nearest(sprite.path, drawnWidth, drawnHeight)) return nearest;
+    return Get(sprite, restWidth, restHeight);
+}
+
+SDL_Texture* TextureCache::Nearest(const std::string& path, float drawnWidth, float drawnHeight) {
+    // Closest in log scale both ways; of two as close, the larger, since shrinking keeps the edges crisp.
+    const float wantW = std::log2(std::max(drawnWidth, 1.0f)), wantH = std::log2(std::max(drawnHeight, 1.0f));
+    const Key* best = nullptr;
+    float bestDistance = 0;
+    textures_.ForEachBetween(
+        Less::Tuple{path, INT_MIN, INT_MIN}, Less::Tuple{path, INT_MAX, INT_MAX},
+        [&](const Key& key, const TexturePtr&) {
+            const float d = std::abs(std::log2(static_cast<float>(key.width)) - wantW) +
+                            std::abs(std::log2(static_cast<float>(key.height)) - wantH);
+            if (!best || d < bestDistance - 1e-4f ||
+                (d <= bestDistance + 1e-4f && key.width > best->width)) {
+                best = &key;
+                bestDistance = d;
+            }
+        });
+    if (!best) return nullptr;
+    return textures_.Find(*best)->get();
+}
+
+SDL_Texture* TextureCache::Make(const SpriteAsset& sprite, int width, int height) {
+    if (broken_.contains(sprite.path)) return nullptr;
     std::string error;
     SurfacePtr surface = Decode(sprite, width, height, error);
     TexturePtr texture;
@@ -102,7 +139,8 @@ SDL_Texture* TextureCache::Get(const SpriteAsset& sprite, float drawnWidth, floa
     }
     ++loads_;
     Prepare(texture.get());
-    return textures_.Insert(Key{sprite.path, width, height}, std::move(texture)).get();
+    const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    return textures_.Insert(Key{sprite.path, width, height}, std::move(texture), bytes).get();
 }
 
 }  // namespace platform::sdl

@@ -10,32 +10,45 @@
 #include <utility>
 
 #include "platform/core/Assets.h"
-#include "platform/sdl/FrameAgedMap.h"
+#include "platform/sdl/BudgetedCache.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
 
-// Sprite textures for one renderer. PNG sprites are decoded once at their own size. SVG sprites are
-// rasterised at the size they are drawn, rounded up to steps of a quarter octave, so a sprite that grows
-// in a tween is rasterised a handful of times rather than every frame; linear filtering covers the rest.
+// Sprite textures for one renderer, kept for the run within a memory budget. PNG sprites are decoded once
+// at their own size. SVG sprites are rasterised at the size they are drawn, so they are blitted pixel for
+// pixel; while a sprite's size is still moving (a scale tween) the nearest raster already made is drawn
+// scaled instead, and the exact size is made once the size has settled.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer);
+    // Enough for every scene of the game at a full-HD window with room to spare; a phone build may pass less.
+    static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
 
-    // The texture for drawing `sprite` `drawnWidth` × `drawnHeight` window pixels. A sprite without a
-    // file draws as a plain rectangle (the white texture). Null when the file cannot be drawn (logged once).
+    explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget);
+
+    // The texture for drawing `sprite` `drawnWidth` × `drawnHeight` window pixels at a size that has
+    // settled. A sprite without a file draws as a plain rectangle (the white texture). Null when the file
+    // cannot be drawn (logged once).
     SDL_Texture* Get(const SpriteAsset& sprite, float drawnWidth, float drawnHeight);
+    // The same for a size that is still changing: the nearest raster there is, drawn scaled; with none
+    // yet, the sprite is rasterised at `restWidth` × `restHeight`, the size it has when nothing scales it.
+    SDL_Texture* GetMoving(const SpriteAsset& sprite, float drawnWidth, float drawnHeight, float restWidth,
+                           float restHeight);
     // One white pixel: images without a sprite and flat shapes are drawn with it, tinted.
     SDL_Texture* White() const { return white_.get(); }
 
-    // The size an SVG declared as `declared` is rasterised at to be drawn `drawnWidth` × `drawnHeight`.
-    static std::pair<int, int> RasterSize(int declaredWidth, int declaredHeight, float drawnWidth,
-                                          float drawnHeight);
+    // The raster size for drawing `drawnWidth` × `drawnHeight` window pixels: those pixels, at least one
+    // each way, the largest side within what every renderer takes.
+    static std::pair<int, int> RasterSize(float drawnWidth, float drawnHeight);
 
     void EndFrame() { textures_.EndFrame(); }
     std::size_t size() const { return textures_.size(); }
-    // Images decoded or rasterised so far.
+    std::size_t bytes() const { return textures_.bytes(); }
+    // Textures made from sprites so far: each is a decoded PNG, a rasterised SVG or one read back from
+    // the raster store.
     int loads() const { return loads_; }
+    int rasterised() const { return rasterised_; }
+    int readBack() const { return readBack_; }
 
 private:
     struct Key {
@@ -53,15 +66,19 @@ private:
         }
     };
 
+    SDL_Texture* Make(const SpriteAsset& sprite, int width, int height);
+    SDL_Texture* Nearest(const std::string& path, float drawnWidth, float drawnHeight);
     SurfacePtr Decode(const SpriteAsset& sprite, int width, int height, std::string& error);
     const std::string* SvgText(const std::string& path, std::string& error);
 
     SDL_Renderer* renderer_;
     TexturePtr white_;
-    FrameAgedMap<Key, TexturePtr, Less> textures_;
+    BudgetedCache<Key, TexturePtr, Less> textures_;
     std::map<std::string, std::string, std::less<>> svgTexts_;
     std::set<std::string, std::less<>> broken_;
     int loads_ = 0;
+    int rasterised_ = 0;
+    int readBack_ = 0;
 };
 
 }  // namespace platform::sdl

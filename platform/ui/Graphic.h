@@ -36,7 +36,10 @@ public:
 
 protected:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
+    // A clone starts outside the fade phase's list; it enters it when it is enabled.
+    Graphic(const Graphic& other)
+        : Component(other), color(other.color), raycastTarget(other.raycastTarget),
+          renderAlpha_(other.renderAlpha_), fade_(other.fade_) {}
 
     template <class T>
     static void DescribeGraphic(TypeBuilder<T>& t) {
@@ -56,6 +59,7 @@ private:
     };
     float renderAlpha_ = 1;
     std::optional<Fade> fade_;
+    int fadeSlot_ = -1;  // where the fade phase's list holds this graphic, -1 while it is not in it
 };
 
 }  // namespace platform

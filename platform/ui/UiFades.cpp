@@ -1,6 +1,5 @@
 #include "platform/ui/UiFades.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/ui/Graphic.h"
@@ -26,14 +25,24 @@ void UiFades::Update(const World& world, float scaledDt, float unscaledDt) {
         if (&g->world() == &world) g->AdvanceFade(scaledDt, unscaledDt);
 }
 
-void UiFades::Track(Graphic& graphic) { Enabled().push_back(&graphic); }
+void UiFades::Track(Graphic& graphic) {
+    auto& list = Enabled();
+    if (graphic.fadeSlot_ >= 0) return;
+    graphic.fadeSlot_ = static_cast<int>(list.size());
+    list.push_back(&graphic);
+}
 
+// Each graphic knows its slot, so leaving is constant time: a scene of ten thousand graphics unloads in
+// linear time, not quadratic.
 void UiFades::Untrack(Graphic& graphic) {
     auto& list = Enabled();
-    auto it = std::find(list.begin(), list.end(), &graphic);
-    if (it == list.end()) return;
-    *it = list.back();
+    const int slot = graphic.fadeSlot_;
+    if (slot < 0) return;
+    Graphic* moved = list.back();
+    list[static_cast<std::size_t>(slot)] = moved;
+    moved->fadeSlot_ = slot;
     list.pop_back();
+    graphic.fadeSlot_ = -1;
 }
 
 }  // namespace platform

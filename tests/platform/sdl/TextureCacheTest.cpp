@@ -3,7 +3,7 @@
 #include "SdlTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/scene/AssetDatabase.h"
-#include "platform/sdl/FrameAgedMap.h"
+#include "platform/sdl/BudgetedCache.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
@@ -26,33 +26,53 @@ protected:
     RendererPtr renderer_;
 };
 
-TEST_F(CacheTest, SvgSpritesAreRasterisedPerSizeStepAndReused) {
+int Width(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return w;
+}
+
+TEST_F(CacheTest, SvgSpritesAreRasterisedAtTheDrawnSizeOnce) {
     TextureCache cache(renderer_.get());
     const Sprite sprite = SpriteFile("split", files_.Write("split.svg", TwoColourSvg(40, 20)), 40, 20);
     SDL_Texture* first = cache.Get(*sprite, 100, 50);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(cache.Get(*sprite, 100, 50), first);
-    EXPECT_EQ(cache.Get(*sprite, 103, 51), first) << "a slightly larger size shares the step";
+    EXPECT_EQ(Width(first), 100) << "drawn pixel for pixel";
+    EXPECT_EQ(cache.Get(*sprite, 100.2f, 49.8f), first);
     EXPECT_EQ(cache.loads(), 1);
-
     SDL_Texture* large = cache.Get(*sprite, 300, 150);
-    EXPECT_NE(large, first);
+    EXPECT_EQ(Width(large), 300);
     EXPECT_EQ(cache.loads(), 2);
-    int w = 0, h = 0;
-    SDL_QueryTexture(large, nullptr, nullptr, &w, &h);
-    EXPECT_GE(w, 300);
-    EXPECT_LT(w, 360);
-    EXPECT_EQ(w, 2 * h);
+    // Seen again after a hundred scene switches' worth of frames: still there, not remade.
+    for (int frame = 0; frame < 1000; ++frame) cache.EndFrame();
+    EXPECT_EQ(cache.Get(*sprite, 100, 50), first);
+    EXPECT_EQ(cache.loads(), 2);
 }
 
-TEST_F(CacheTest, RasterSizesNeverFallShortOfTheDrawnSize) {
-    for (const float drawn : {1.0f, 7.0f, 40.0f, 41.0f, 99.5f, 640.0f, 5000.0f}) {
-        const auto [w, h] = TextureCache::RasterSize(40, 20, drawn, drawn / 2);
-        EXPECT_GE(static_cast<float>(w), std::min(drawn, 4096.0f) - 0.5f) << drawn;
-        EXPECT_LE(static_cast<float>(w), std::max(drawn * 1.2f, 2.0f)) << drawn;
-        if (drawn >= 40) {
-            EXPECT_NEAR(static_cast<float>(w) / static_cast<float>(h), 2, 0.05) << drawn;
-        }
+TEST_F(CacheTest, AMovingSizeDrawsTheNearestRasterAndMakesNone) {
+    TextureCache cache(renderer_.get());
+    const Sprite sprite = SpriteFile("split", files_.Write("split.svg", TwoColourSvg(40, 20)), 40, 20);
+    // Nothing made yet: the sprite is rasterised at its resting size, whatever the tween shows now.
+    SDL_Texture* rest = cache.GetMoving(*sprite, 3, 1.5f, 200, 100);
+    EXPECT_EQ(Width(rest), 200);
+    SDL_Texture* small = cache.Get(*sprite, 50, 25);
+    for (const float drawn : {20.0f, 60.0f, 90.0f, 150.0f, 240.0f, 380.0f}) {
+        SDL_Texture* shown = cache.GetMoving(*sprite, drawn, drawn / 2, 200, 100);
+        EXPECT_EQ(shown, drawn < 100 ? small : rest) << drawn;
+    }
+    EXPECT_EQ(cache.loads(), 2) << "no raster for a size still in motion";
+}
+
+TEST_F(CacheTest, RasterSizesAreTheDrawnPixelsWithinTheLimit) {
+    struct Case {
+        float w, h;
+        int wantW, wantH;
+    };
+    for (const Case c : {Case{100, 50, 100, 50}, Case{99.5f, 0.2f, 100, 1}, Case{0, 0, 1, 1},
+                         Case{8192, 4096, 4096, 2048}, Case{5000, 10, 4096, 8}}) {
+        const auto [w, h] = TextureCache::RasterSize(c.w, c.h);
+        EXPECT_EQ(w, c.wantW) << c.w;
+        EXPECT_EQ(h, c.wantH) << c.h;
     }
 }
 
@@ -102,16 +122,22 @@ TEST_F(CacheTest, TextIsRenderedOncePerStringAndSize) {
     EXPECT_GT(cache.Get(font->path, 20, "one two three", 60, TextCache::Align::Center).height, a.height * 2);
 }
 
-TEST(FrameAgedMapTest, EntriesNotUsedForAWhileAreDropped) {
-    FrameAgedMap<int, int> map;
-    map.Insert(1, 10);
-    map.Insert(2, 20);
-    for (long frame = 0; frame < 3 * FrameAgedMap<int, int>::kKeepFrames; ++frame) {
-        ASSERT_NE(map.Find(1), nullptr) << "used every frame, kept";
-        map.EndFrame();
-    }
-    EXPECT_EQ(map.Find(2), nullptr);
-    EXPECT_EQ(map.size(), 1u);
+TEST(BudgetedCacheTest, OverBudgetTheLeastRecentlyUsedGoButNeverOneOfThisFrame) {
+    BudgetedCache<int, int> cache(100);
+    cache.Insert(1, 10, 40);
+    cache.EndFrame();
+    cache.Insert(2, 20, 40);
+    cache.EndFrame();
+    ASSERT_NE(cache.Find(1), nullptr);  // 1 is now the more recently used
+    cache.EndFrame();
+    cache.Insert(3, 30, 40);
+    EXPECT_EQ(cache.Find(2), nullptr);
+    EXPECT_NE(cache.Find(1), nullptr);
+    EXPECT_EQ(cache.bytes(), 80u);
+    // Everything in use this frame stays, even past the budget.
+    cache.Insert(4, 40, 90);
+    EXPECT_EQ(cache.size(), 3u);
+    EXPECT_EQ(cache.bytes(), 170u);
 }
 
 }  // namespace

@@ -15,7 +15,13 @@ constexpr int kIdleBeforeRetry = 240;  // frames with nothing to do before a ski
 }
 
 Autoplay::Autoplay(Engine& engine, std::ostream& out, Options options)
-    : options_(std::move(options)), bot_(engine, out, options_.dish, options_.shotsDir), skills_(AllSkills()) {}
+    : options_(std::move(options)),
+      bot_(engine, out, options_.dish, options_.shotsDir, options_.render),
+      skills_(AllSkills()) {
+    if (options_.render) render_ = std::make_unique<RenderStats>(bot_);
+}
+
+Autoplay::~Autoplay() = default;
 
 int Autoplay::Coins() const { return bot_.engine.prefs.GetInt("CoinCount", CoinsManager::kStartingCoins); }
 
@@ -58,6 +64,7 @@ int Autoplay::Run() {
     else
         bot_.out << dish << " NOT finished " << (stuck ? "(no way on)" : "within the time limit") << ": " << figures
                  << "\nstuck in " << bot_.scene() << '\n';
+    if (render_ && options_.stats) render_->Print(bot_.out);
     return done ? 0 : 1;
 }
 

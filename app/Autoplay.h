@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/autoplay/Bot.h"
+#include "app/autoplay/RenderStats.h"
 #include "app/autoplay/Skill.h"
 
 namespace platform {
@@ -23,9 +24,12 @@ public:
         double timeLimit = 600;  // seconds of game time
         double stuckLimit = 180;  // seconds of game time in one scene before the bot gives up there
         std::optional<std::filesystem::path> shotsDir;
+        bool render = false;  // draw every frame with the software renderer
+        bool stats = false;   // then print the drawing's figures
     };
 
     Autoplay(platform::Engine& engine, std::ostream& out, Options options);
+    ~Autoplay();
 
     // 0 once the claim has paid and the menu is back; 1 when the time limit comes first or a scene holds
     // the bot too long, naming that scene.
@@ -39,6 +43,7 @@ private:
 
     Options options_;
     Bot bot_;
+    std::unique_ptr<RenderStats> render_;
     std::vector<std::unique_ptr<Skill>> skills_;
     int finalCoins_ = 0;  // the coins on entering the scene; the end screen's claim raises them
     bool claimed_ = false;

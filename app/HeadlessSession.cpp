@@ -63,6 +63,8 @@ int RunHeadless(const KitchenOptions& options) {
         Autoplay::Options bot;
         bot.dish = options.autoplayDish;
         bot.timeLimit = options.autoplayLimit;
+        bot.render = options.render;
+        bot.stats = options.stats;
         if (options.shotsDir) bot.shotsDir = *options.shotsDir;
         return Autoplay(*engine, std::cout, bot).Run();
     }

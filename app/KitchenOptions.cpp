@@ -22,6 +22,10 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     auto* dish = app.add_option("--dish", out.autoplayDish, "Autoplay: the recipe index to cook (default 3, the omelette)")
         ->check(CLI::Range(0, 9));
     app.add_option("--autoplay-limit", out.autoplayLimit, "Headless: seconds of game time the bot may take");
+    app.add_flag("--render", out.render, "Autoplay: draw every frame with the software renderer");
+    app.add_flag("--stats", out.stats, "Autoplay: print frames, frame times, rasterisations, textures and fonts");
+    app.add_option("--raster-cache", out.rasterCache,
+                   "Folder of SVG rasters kept between runs (windowed default: the user's cache folder)");
     app.add_option("--ads", ads, "Simulated adverts, e.g. fill=0.5,latency=1.5,seed=3");
     try {
         app.parse(argc, argv);
@@ -47,6 +51,14 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     }
     if (dish->count() > 0 && !out.autoplay) {
         std::cerr << "--dish chooses what --autoplay cooks: add --autoplay\n";
+        return 2;
+    }
+    if ((out.render || out.stats) && !out.autoplay) {
+        std::cerr << "--render and --stats go with --autoplay\n";
+        return 2;
+    }
+    if (out.stats && !out.render) {
+        std::cerr << "--stats counts what --render draws: add --render\n";
         return 2;
     }
     if (out.autoplay && out.script) {

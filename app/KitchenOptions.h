@@ -22,6 +22,9 @@ struct KitchenOptions {
     bool autoplay = false;                  // headless: the bot cooks a dish
     int autoplayDish = 3;                   // its recipe index, the omelette unless told
     float autoplayLimit = 600;              // its limit in seconds of game time
+    bool render = false;                    // autoplay: draw every frame with the software renderer
+    bool stats = false;                     // autoplay: print the drawing figures at the end
+    std::optional<std::string> rasterCache; // folder of SVG rasters kept between runs
     platform::ads::AdsConfig ads;
     bool adsGiven = false;
 };

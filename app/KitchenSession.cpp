@@ -5,6 +5,7 @@
 #include "app/KitchenTypes.h"
 #include "framework/common/PelburyGameManager.h"
 #include "framework/hub/PelburyGameManagerInit.h"
+#include "platform/sdl/RasterStore.h"
 
 using namespace platform;
 
@@ -35,6 +36,9 @@ bool LoadStart(Engine& engine, const KitchenOptions& o) {
 
 std::unique_ptr<Engine> StartKitchen(const KitchenOptions& options, bool windowed) {
     RegisterKitchenTypes();
+    // The window reads back the rasters of earlier runs; headless runs only when told where.
+    if (options.rasterCache) sdl::RasterStore::Use(std::filesystem::path(*options.rasterCache));
+    else if (windowed) sdl::RasterStore::Use(sdl::RasterStore::DefaultFolder());
     // The hub wires its services on first use, once the engine runs.
     Tovarix::PelburyGameManager::UseInit(Tovarix::PelburyGameManagerInit);
     auto engine = std::make_unique<Engine>(ConfigFrom(options, windowed));

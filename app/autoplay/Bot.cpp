@@ -12,9 +12,10 @@ namespace {
 constexpr float kAfterAction = 0.5f;  // a child looks at what happened before doing the next thing
 }
 
-Bot::Bot(Engine& e, std::ostream& o, int d, std::optional<std::filesystem::path> shotsDir)
+Bot::Bot(Engine& e, std::ostream& o, int d, std::optional<std::filesystem::path> shotsDir, bool render)
     : engine(e), driver(e), out(o), dish(d), shotsDir_(std::move(shotsDir)) {
-    if (shotsDir_) shooter_ = std::make_unique<sdl::Screenshotter>();
+    // One renderer for both, so a picture reuses the rasters the frames made.
+    if (shotsDir_ || render) shooter_ = std::make_unique<sdl::Screenshotter>();
 }
 
 Bot::~Bot() = default;
@@ -43,7 +44,7 @@ bool Bot::NoteScene() {
 }
 
 void Bot::Shot(const std::string& name) {
-    if (!shooter_) return;
+    if (!shooter_ || !shotsDir_) return;
     char file[80];
     std::snprintf(file, sizeof file, "%02d_%s", scenes_, name.c_str());
     if (const std::string error = shooter_->SaveShot(engine, *shotsDir_, file); !error.empty())

@@ -21,7 +21,9 @@ class Screenshotter;
 // is cooking and the log. A skill that did something calls Acted, does it, then AfterAction.
 class Bot {
 public:
-    Bot(platform::Engine& engine, std::ostream& out, int dish, std::optional<std::filesystem::path> shotsDir);
+    // With `shotsDir` it saves a picture after each action; with `render` every frame is drawn too.
+    Bot(platform::Engine& engine, std::ostream& out, int dish, std::optional<std::filesystem::path> shotsDir,
+        bool render = false);
     ~Bot();
 
     platform::Engine& engine;
@@ -43,6 +45,9 @@ public:
 
     std::optional<platform::Vector2> Screen(platform::Vector3 world) const;
     std::optional<platform::Vector2> Screen(const platform::SceneObject& object) const;
+
+    // The software renderer behind pictures and drawn frames; null when the bot draws nothing.
+    platform::sdl::Screenshotter* shooter() const { return shooter_.get(); }
 
 private:
     std::unique_ptr<platform::sdl::Screenshotter> shooter_;

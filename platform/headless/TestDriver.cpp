@@ -9,7 +9,10 @@
 
 namespace platform {
 
-void TestDriver::Frame() { engine_.Frame(step_); }
+void TestDriver::Frame() {
+    engine_.Frame(step_);
+    if (afterFrame_) afterFrame_();
+}
 
 void TestDriver::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();

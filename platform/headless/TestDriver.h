@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
@@ -21,6 +23,8 @@ public:
     void SetStep(float step) { step_ = step; }
 
     void Frame();
+    // Called after every frame the driver runs, e.g. to draw each one; empty to stop.
+    void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
     void Frames(int count);
     // Whole frames covering `seconds` of unscaled time (1.8 s at 1/60 s is 108 frames).
     void Advance(float seconds);
@@ -44,6 +48,7 @@ public:
 private:
     Engine& engine_;
     float step_;
+    std::function<void()> afterFrame_;
 };
 
 }  // namespace platform

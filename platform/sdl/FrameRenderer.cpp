@@ -20,7 +20,8 @@ Letterbox FrameRenderer::CurrentLetterbox() const {
     return Letterbox(screen.width(), screen.height(), w, h);
 }
 
-void FrameRenderer::Draw(const Engine& engine) {
+void FrameRenderer::Draw(const Engine& engine, bool complete) {
+    textures_.BeginFrame(complete ? 0 : rasterBudgetMs_);
     const Letterbox box = CurrentLetterbox();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

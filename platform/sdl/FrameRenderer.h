@@ -19,21 +19,28 @@ class FrameRenderer {
 public:
     // Game text is the content's; adverts and the debug GUI use this one.
     static constexpr const char* kOverlayFont = "DejaVuSans";
+    // What a frame of the running game may spend on new rasters: a quarter of a 60 Hz frame.
+    static constexpr double kFrameRasterBudgetMs = 4;
 
     explicit FrameRenderer(SDL_Renderer* renderer);
 
-    // Draws without presenting.
-    void Draw(const Engine& engine);
+    // Draws without presenting. With `complete` every sprite is drawn whatever it costs (a picture);
+    // otherwise a frame spends at most the raster budget on new rasters.
+    void Draw(const Engine& engine, bool complete = false);
+    // Milliseconds a frame may spend rasterising (0: no limit, the start state).
+    void SetRasterBudget(double ms) { rasterBudgetMs_ = ms; }
     // Where the game's screen lies in the renderer's output at its present size.
     Letterbox CurrentLetterbox() const;
 
     const TextureCache& textures() const { return textures_; }
+    const TextCache& text() const { return text_; }
 
 private:
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextCache text_;
     SceneRenderer scene_;
+    double rasterBudgetMs_ = 0;
 };
 
 }  // namespace platform::sdl

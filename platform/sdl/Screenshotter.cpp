@@ -16,7 +16,7 @@ Screenshotter::Screenshotter() : libraries_(0) {}
 
 Screenshotter::~Screenshotter() = default;
 
-SDL_Surface& Screenshotter::Render(const Engine& engine) {
+SDL_Surface& Screenshotter::Render(const Engine& engine, bool complete) {
     const Screen& screen = Screen::Current();
     if (!surface_ || surface_->w != screen.width() || surface_->h != screen.height()) {
         // Textures belong to their renderer: a new surface needs a new renderer and empty caches.
@@ -27,8 +27,9 @@ SDL_Surface& Screenshotter::Render(const Engine& engine) {
         if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
         if (!renderer_) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
         frame_ = std::make_unique<FrameRenderer>(renderer_.get());
+        frame_->SetRasterBudget(FrameRenderer::kFrameRasterBudgetMs);
     }
-    frame_->Draw(engine);
+    frame_->Draw(engine, complete);
     SDL_RenderPresent(renderer_.get());
     return *surface_;
 }

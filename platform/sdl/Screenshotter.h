@@ -25,8 +25,9 @@ public:
     Screenshotter();
     ~Screenshotter();
 
-    // Draws the engine's current frame; the surface stays valid until the next call.
-    SDL_Surface& Render(const Engine& engine);
+    // Draws the engine's current frame; the surface stays valid until the next call. A `complete` frame
+    // has every sprite (a picture); otherwise it draws as the window does, within the frame's raster budget.
+    SDL_Surface& Render(const Engine& engine, bool complete = true);
     // Empty on success, else what went wrong.
     std::string Save(const Engine& engine, const std::filesystem::path& file);
     // Saves "<name>.png" in `folder`. Names come from scripts, so only a plain file name (letters, digits,
@@ -34,6 +35,9 @@ public:
     std::string SaveShot(const Engine& engine, const std::filesystem::path& folder, std::string_view name);
 
     static bool IsShotName(std::string_view name);
+
+    // What has drawn so far (its caches' figures); null before the first frame.
+    const FrameRenderer* frame() const { return frame_.get(); }
 
 private:
     SdlLibraries libraries_;

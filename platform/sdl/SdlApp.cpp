@@ -48,6 +48,7 @@ SdlApp::SdlApp(Engine& engine, const WindowOptions& options)
     Log::Info(std::string("Renderer: ") + info.name);
 
     frame_ = std::make_unique<FrameRenderer>(renderer_.get());
+    frame_->SetRasterBudget(FrameRenderer::kFrameRasterBudgetMs);
 }
 
 SdlApp::~SdlApp() {

@@ -44,6 +44,13 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
     Prepare(white_.get());
 }
 
+void TextureCache::BeginFrame(double budgetMs) {
+    madeThisFrame_ = false;
+    deadline_ = budgetMs <= 0 ? 0
+                              : SDL_GetPerformanceCounter() +
+                                    static_cast<Uint64>(budgetMs / 1000 * static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
 std::pair<int, int> TextureCache::RasterSize(float drawnWidth, float drawnHeight) {
     const float w = std::max(drawnWidth, 1.0f), h = std::max(drawnHeight, 1.0f);
     const float shrink = std::min(1.0f, static_cast<float>(kMaxRaster) / std::max(w, h));
@@ -93,6 +100,11 @@ SDL_Texture* TextureCache::Get(const SpriteAsset& sprite, float drawnWidth, floa
     const auto [width, height] =
         IsSvg(sprite.path) ? RasterSize(drawnWidth, drawnHeight) : std::pair<int, int>{0, 0};
     if (TexturePtr* texture = textures_.Find(Less::Tuple{sprite.path, width, height})) return texture->get();
+    if (madeThisFrame_ && deadline_ != 0 && SDL_GetPerformanceCounter() > deadline_) {
+        ++deferred_;
+        return IsSvg(sprite.path) ? Nearest(sprite.path, drawnWidth, drawnHeight) : nullptr;
+    }
+    madeThisFrame_ = true;
     return Make(sprite, width, height);
 }
 

@@ -41,6 +41,11 @@ public:
     // each way, the largest side within what every renderer takes.
     static std::pair<int, int> RasterSize(float drawnWidth, float drawnHeight);
 
+    // Starts a frame that may spend `budgetMs` milliseconds making rasters (0: no limit). Past it, a
+    // sprite that has no raster yet is drawn from the nearest one there is, or skipped this frame, and made
+    // in a later frame: a scene that appears under the loading cover is rasterised a few sprites a frame
+    // while the cover hides it, instead of in one long frame. One raster is always made per frame.
+    void BeginFrame(double budgetMs);
     void EndFrame() { textures_.EndFrame(); }
     std::size_t size() const { return textures_.size(); }
     std::size_t bytes() const { return textures_.bytes(); }
@@ -49,6 +54,8 @@ public:
     int loads() const { return loads_; }
     int rasterised() const { return rasterised_; }
     int readBack() const { return readBack_; }
+    // Sprites left for a later frame because a frame's budget was spent.
+    int deferred() const { return deferred_; }
 
 private:
     struct Key {
@@ -79,6 +86,9 @@ private:
     int loads_ = 0;
     int rasterised_ = 0;
     int readBack_ = 0;
+    int deferred_ = 0;
+    Uint64 deadline_ = 0;  // performance-counter time after which no more rasters are made this frame
+    bool madeThisFrame_ = false;
 };
 
 }  // namespace platform::sdl

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/AssetDatabase.h"
 #include "platform/sdl/BudgetedCache.h"
+#include "platform/sdl/RasterStore.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
@@ -61,6 +62,44 @@ TEST_F(CacheTest, AMovingSizeDrawsTheNearestRasterAndMakesNone) {
         EXPECT_EQ(shown, drawn < 100 ? small : rest) << drawn;
     }
     EXPECT_EQ(cache.loads(), 2) << "no raster for a size still in motion";
+}
+
+TEST_F(CacheTest, RastersKeptOnDiskAreReadBackInsteadOfMadeAgain) {
+    const auto folder = files_.path() / "rasters";
+    const Sprite sprite = SpriteFile("split", files_.Write("split.svg", TwoColourSvg(40, 20)), 40, 20);
+    RasterStore::Use(folder);
+    {
+        TextureCache first(renderer_.get());
+        ASSERT_NE(first.Get(*sprite, 80, 40), nullptr);
+        EXPECT_EQ(first.rasterised(), 1);
+    }
+    TextureCache second(renderer_.get());
+    SDL_Texture* back = second.Get(*sprite, 80, 40);
+    EXPECT_EQ(second.rasterised(), 0);
+    EXPECT_EQ(second.readBack(), 1);
+    EXPECT_EQ(Width(back), 80);
+
+    // A damaged file is not a raster: the sprite is made again, and the file with it.
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        std::filesystem::resize_file(entry.path(), 100);
+    TextureCache third(renderer_.get());
+    EXPECT_NE(third.Get(*sprite, 80, 40), nullptr);
+    EXPECT_EQ(third.rasterised(), 1);
+    RasterStore::Use(std::nullopt);
+}
+
+TEST_F(CacheTest, AFrameOverItsRasterBudgetLeavesNewSpritesForLaterFrames) {
+    TextureCache cache(renderer_.get());
+    const Sprite a = SpriteFile("a", files_.Write("a.svg", TwoColourSvg(40, 20)), 40, 20);
+    const Sprite b = SpriteFile("b", files_.Write("b.svg", TwoColourSvg(40, 20)), 40, 20);
+    cache.BeginFrame(1e-9);  // spent at once
+    EXPECT_NE(cache.Get(*a, 40, 20), nullptr) << "one raster a frame is always made";
+    EXPECT_EQ(cache.Get(*b, 40, 20), nullptr);
+    EXPECT_EQ(cache.Get(*a, 80, 40), cache.Get(*a, 40, 20)) << "meanwhile the nearest raster stands in";
+    EXPECT_EQ(cache.deferred(), 2);
+    cache.EndFrame();
+    cache.BeginFrame(0);
+    EXPECT_NE(cache.Get(*b, 40, 20), nullptr);
 }
 
 TEST_F(CacheTest, RasterSizesAreTheDrawnPixelsWithinTheLimit) {

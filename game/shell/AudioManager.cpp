@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 
 void AudioManager::Awake() {
     world().DontDestroyOnLoad(gameObject());
@@ -12,6 +13,21 @@ void AudioManager::Awake() {
 void AudioManager::Start() {
     isBGMPlaying = true;
     isSoundPlaying = true;
+}
+
+// The music holds while a full-screen advert covers the game and goes on from where it was after; music
+// that was already paused stays paused.
+void AudioManager::Update() {
+    const bool covered = platform::Engine::Current().ads.Showing() != platform::ads::FullScreenAd::None;
+    if (covered == coveredByAdvert_) return;
+    coveredByAdvert_ = covered;
+    if (covered) {
+        pausedForAdvert_ = bgmSrc && bgmSrc->isPlaying();
+        if (pausedForAdvert_) bgmSrc->Pause();
+    } else if (pausedForAdvert_) {
+        pausedForAdvert_ = false;
+        if (bgmSrc) bgmSrc->UnPause();
+    }
 }
 
 void AudioManager::ChangeBGM(int n) {

@@ -34,6 +34,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     void ChangeBGM(int n);
     void PauseBGM();
@@ -50,4 +51,8 @@ public:
     bool SoundControl(int n);
 
     static void Describe(platform::TypeBuilder<AudioManager>& t);
+
+private:
+    bool coveredByAdvert_ = false;
+    bool pausedForAdvert_ = false;
 };

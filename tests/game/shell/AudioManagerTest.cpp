@@ -100,6 +100,26 @@ TEST_F(AudioManagerTest, EffectChannels) {
     EXPECT_EQ(Count("particleSrc1", AudioAction::Stop), 0);
 }
 
+TEST_F(AudioManagerTest, MusicHoldsUnderAFullScreenAdvertAndGoesOnAfter) {
+    auto interstitial = engine.ads.CreateInterstitial("unit");
+    interstitial->LoadAd(ads::AdRequest());
+    engine.Frame(1);
+    const int plays = Count("bgmSrc", AudioAction::Play);
+    for (const bool playing : {true, false}) {
+        if (playing) player.PlayBGM();
+        else player.PauseBGM();
+        interstitial->LoadAd(ads::AdRequest());
+        engine.Frame(1);
+        interstitial->Show();
+        engine.Frame(0.1f);
+        EXPECT_FALSE(player.bgmSrc->isPlaying()) << playing;
+        ASSERT_TRUE(engine.ads.CloseShowing());
+        engine.Frame(0.1f);
+        EXPECT_EQ(player.bgmSrc->isPlaying(), playing) << "paused music stays paused";
+    }
+    EXPECT_EQ(Count("bgmSrc", AudioAction::Play), plays + 1) << "the music goes on, it does not start again";
+}
+
 TEST_F(AudioManagerTest, MusicPausesAndStartsAgain) {
     player.PlayBGM();
     EXPECT_TRUE(player.bgmSrc->isPlaying());

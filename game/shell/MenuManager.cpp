@@ -1,5 +1,7 @@
 #include "game/shell/MenuManager.h"
 
+#include <algorithm>
+
 #include "game/helpers/ExtensionMethods.h"
 #include "game/shell/CommonManager.h"
 #include "game/shell/DashNumbers.h"
@@ -42,7 +44,7 @@ void MenuManager::checkStockAndDisplay(int) {
 void MenuManager::checkStock() {
     EM::EnableDrag(startBtn, false);
     EM::EnableAnimation(startBtn, false);
-    const std::vector<Ingredient> ingredients = Ingredients();
+    const std::vector<Ingredient> ingredients = Ingredients(curReceipe);
     if (ingredients.empty()) return;
     platform::SceneObject& markers = *BuyBtn.at(Index(curReceipe));
     std::size_t available = 0;
@@ -67,7 +69,7 @@ void MenuManager::buyStock(int stockId) {
     EM::SetSprite(stockImg, stockImgSpr.at(item), 100, true);
     const std::string units = std::to_string(stock->stockUnits.at(item));
     const std::string price = std::to_string(stock->stockPrice.at(item));
-    count_txt->text = units + " UNITS FOR \n" + price + " COINS";
+    count_txt->text = units + " UNITS FOR \n" + (NoDishWithinReach() ? std::string("FREE") : price + " COINS");
     platform::Log::Info("Buy Stock ID: " + std::to_string(stockId) + " Units: " + units + " for " + price +
                         " Coins.");
 }
@@ -79,12 +81,19 @@ void MenuManager::closeBuyPanel() {
 
 void MenuManager::purchaseStock() {
     settingMngr->BtnClickSnd();
+    // Quick taps on Buy never buy more than the dish needs.
+    if (Lacking(curStockID) == 0) return;
     // A pack the player cannot afford changes nothing and says nothing: the panel stays open.
-    stock->addStock(curStockID, 1);
+    if (NoDishWithinReach())
+        stock->giftStock(curStockID);
+    else
+        stock->addStock(curStockID, 1);
     stock->checkStock();
     checkStock();
     checkStockAndDisplay(curReceipe);
     stockIn_txt->text = std::to_string(stock->stockAmount.at(Index(curStockID)));
+    // Enough now: the panel goes, and the start button or the next missing ingredient shows.
+    if (Lacking(curStockID) == 0) EM::popUp(buyPanel, 0.7f, 0, 0.75f);
 }
 
 void MenuManager::startCooking() {
@@ -92,18 +101,46 @@ void MenuManager::startCooking() {
     platform::Engine::Current().scenes.LoadScene(LevelNames.at(Index(curReceipe)));
     platform::Log::Info(std::to_string(curReceipe));
     // The load happens at the end of the frame, so the menu's stock is still here to use up.
-    for (const Ingredient& ingredient : Ingredients()) stock->removeStock(ingredient.item, ingredient.needed);
+    for (const Ingredient& ingredient : Ingredients(curReceipe))
+        stock->removeStock(ingredient.item, ingredient.needed);
 }
 
-std::vector<MenuManager::Ingredient> MenuManager::Ingredients() const {
-    const std::size_t recipe = Index(curReceipe);
+bool MenuManager::NoDishWithinReach() const {
+    const int coinCount = platform::Prefs::GetInt("CoinCount", CoinsManager::kStartingCoins);
+    for (std::size_t r = 0; r < LevelNames.size() && r < ReceipeStockIDs.size(); ++r) {
+        if (LevelNames[r].empty()) continue;
+        const std::vector<Ingredient> ingredients = Ingredients(static_cast<int>(r));
+        if (ingredients.empty()) continue;
+        int cost = 0;
+        for (const Ingredient& i : ingredients) {
+            const int more = stock->CostToReach(i.item, stock->getStock(i.item), i.needed);
+            if (more < 0) {
+                cost = -1;
+                break;
+            }
+            cost += more;
+        }
+        if (cost >= 0 && cost <= coinCount) return false;
+    }
+    return true;
+}
+
+int MenuManager::Lacking(int item) const {
+    int lacking = 0;
+    for (const Ingredient& i : Ingredients(curReceipe))
+        if (i.item == item) lacking = std::max(lacking, i.needed - stock->getStock(item));
+    return lacking;
+}
+
+std::vector<MenuManager::Ingredient> MenuManager::Ingredients(int index) const {
+    const std::size_t recipe = Index(index);
     const std::string& idText = ReceipeStockIDs.at(recipe);
     const std::string& needText = ReceipeNeededStock.at(recipe);
     const auto ids = DashNumbers::Parse(idText);
     const auto needs = DashNumbers::Parse(needText);
     if (!ids || !needs || ids->size() != needs->size()) {
         platform::Log::Error("MenuManager on '" + gameObject().name + "': recipe " +
-                             std::to_string(curReceipe) + " has ingredients '" + idText + "' and amounts '" +
+                             std::to_string(index) + " has ingredients '" + idText + "' and amounts '" +
                              needText + "'; both must be as many whole numbers joined by \"-\"");
         return {};
     }

@@ -16,6 +16,8 @@
 
 // The recipe menu: the recipe book, the opened recipe with its ingredients in stock, the buy panel for a
 // missing ingredient and the start button, which only works once every ingredient is in stock.
+// A child is never locked out: the buy panel sells only what the opened dish still lacks, and when no
+// dish can be cooked and the coins cannot buy what any of them lacks, its packs come free.
 // book, bookPanels, bookSpr, receipePanelSpr, pageCount and receiptTotalItems are scene data that the
 // menu's content sets and the code does not read.
 class MenuManager : public platform::Component {
@@ -70,6 +72,9 @@ public:
     void purchaseStock();
     void startCooking();
 
+    // No dish with scenes can be cooked, and the coins cannot buy what any of them lacks.
+    bool NoDishWithinReach() const;
+
     static void Describe(platform::TypeBuilder<MenuManager>& t);
 
 private:
@@ -77,6 +82,8 @@ private:
         int item;
         int needed;
     };
-    // The opened recipe's ingredients; empty, with one error line, when its scene data does not parse.
-    std::vector<Ingredient> Ingredients() const;
+    // A recipe's ingredients; empty, with one error line, when its scene data does not parse.
+    std::vector<Ingredient> Ingredients(int recipe) const;
+    // What the opened recipe still needs of the item: 0 when it has enough or does not use it.
+    int Lacking(int item) const;
 };

@@ -75,6 +75,20 @@ bool StockManager::addStock(int StockId, int) {
     return true;
 }
 
+void StockManager::giftStock(int StockId) {
+    const auto item = static_cast<std::size_t>(StockId);
+    Prefs::SetInt(StockKey(StockId), getStock(StockId) + stockUnits.at(item));
+    checkStock();
+}
+
+int StockManager::CostToReach(int StockId, int have, int need) const {
+    if (have >= need) return 0;
+    const auto item = static_cast<std::size_t>(StockId);
+    if (item >= stockUnits.size() || stockUnits[item] <= 0) return -1;
+    const int packs = (need - have + stockUnits[item] - 1) / stockUnits[item];
+    return packs * stockPrice[item];
+}
+
 void StockManager::removeStock(int StockId, int stockCount) {
     Prefs::SetInt(StockKey(StockId), getStock(StockId) - stockCount);
     checkStock();

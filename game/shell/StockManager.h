@@ -35,6 +35,10 @@ public:
     // Buys one pack of the item if the player can pay for it. stockCount is not used: a purchase is
     // always one pack.
     bool addStock(int StockId, int stockCount);
+    // One pack for nothing: the menu's way on when no dish can be cooked or bought any more.
+    void giftStock(int StockId);
+    // Coins for the packs that bring the item from `have` up to `need`; -1 when no pack can.
+    int CostToReach(int StockId, int have, int need) const;
     // No lower limit: the amount may go negative.
     void removeStock(int StockId, int stockCount);
 

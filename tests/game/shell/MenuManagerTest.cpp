@@ -64,7 +64,7 @@ TEST_F(MenuManagerTest, OpeningARecipeFromATurnedPageShowsItsPanelAmountsAndMiss
     ASSERT_EQ(Book().currentPage(), 1);
     EXPECT_EQ(Started("specialSrc2"), 1);  // the page sound
 
-    Click("Canvas/Book/Page1/Recipe2");
+    Menu().openReceipe(2);
     EXPECT_EQ(CommonManager::curPaper, 1);
     EXPECT_EQ(Menu().curReceipe, 2);
     EXPECT_TRUE(Shown("Canvas/Receipe"));
@@ -140,6 +140,58 @@ TEST_F(MenuManagerTest, APackThePlayerCannotAffordChangesNothing) {
     EXPECT_TRUE(Shown("Canvas/BuyPanel"));
     EXPECT_TRUE(Marker(0, 1));
     EXPECT_FALSE(StartEnabled());
+}
+
+TEST_F(MenuManagerTest, QuickTapsOnBuyStopAtWhatTheDishNeeds) {
+    Prefs::SetInt("CoinCount", 5000);
+    Ready();
+    Click("Canvas/Book/Page0/Recipe0");
+    Click("Canvas/Receipe/Buy0/1");
+    driver.Advance(0.8f);
+    // One pack of five covers the one more that is needed; the panel goes by itself.
+    for (int tap = 0; tap < 20; ++tap) Click("Canvas/BuyPanel/BuyBtn");
+    EXPECT_EQ(Prefs::GetInt("Stock_Menu-3", 0), 6);
+    EXPECT_EQ(Prefs::GetInt("CoinCount", 0), 3500);
+    driver.Advance(0.8f);
+    EXPECT_NEAR(ScaleOf("Canvas/BuyPanel"), 0, 1e-4f);
+    EXPECT_TRUE(StartEnabled());
+
+    // What the dish does not lack (or does not use) is not sold.
+    for (const int item : {0, 3, 4}) {
+        Menu().buyStock(item);
+        Menu().purchaseStock();
+    }
+    EXPECT_EQ(Prefs::GetInt("Stock_Menu-0", 0), 3);
+    EXPECT_EQ(Prefs::GetInt("Stock_Menu-4", 0), 0);
+    EXPECT_EQ(Prefs::GetInt("CoinCount", 0), 3500);
+}
+
+TEST_F(MenuManagerTest, WithNoCoinsAndNoStockTheChosenDishsPacksComeFreeUntilADishCanBeCooked) {
+    Prefs::SetInt("CoinCount", 0);
+    Prefs::SetInt("MenuISFIRST", 10);  // seeded long ago, everything used up
+    Ready();
+    Menu().openReceipe(2);
+    ASSERT_TRUE(Marker(2, 0));
+    ASSERT_TRUE(Marker(2, 1));
+    EXPECT_TRUE(Menu().NoDishWithinReach());
+    for (const int ingredient : {0, 1}) {
+        Click("Canvas/Receipe/Buy2/" + std::to_string(ingredient));
+        driver.Advance(0.8f);
+        EXPECT_EQ(TextOf("Canvas/BuyPanel/Count").substr(TextOf("Canvas/BuyPanel/Count").size() - 4), "FREE");
+        Click("Canvas/BuyPanel/BuyBtn");
+        driver.Advance(0.8f);
+    }
+    EXPECT_EQ(Prefs::GetInt("CoinCount", -1), 0);
+    EXPECT_TRUE(StartEnabled());
+    EXPECT_FALSE(Menu().NoDishWithinReach());
+
+    // One dish can be cooked now: the others cost coins again.
+    Click("Canvas/Book/Page0/Recipe0");
+    Click("Canvas/Receipe/Buy0/0");
+    driver.Advance(0.8f);
+    EXPECT_EQ(TextOf("Canvas/BuyPanel/Count"), "5 UNITS FOR \n20 COINS");
+    Click("Canvas/BuyPanel/BuyBtn");
+    EXPECT_EQ(Prefs::GetInt("Stock_Menu-0", 0), 0);
 }
 
 TEST_F(MenuManagerTest, StartingARecipeUsesUpItsStockAndLoadsItsFirstScene) {

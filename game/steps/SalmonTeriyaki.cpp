@@ -77,9 +77,11 @@ void SalmonTeriyaki::OnBeginDrag(Obj obj) {
 void SalmonTeriyaki::OnDrag() { EM::getMousePosition(currObj); }
 
 // Both tests run on every drop: a release that reaches the pan and the tray at once picks a piece up
-// and lays it down in one go.
+// and lays it down in one go. The spoon is home again before the hand shows it the way back to the pan,
+// so that the hint starts where the spoon is, not where it was let go.
 void SalmonTeriyaki::OnEndDrag() {
     platform::SceneObject& piece = currObj->transform().GetChild(0).gameObject();
+    bool showTheWayBack = false;
     if (Within(piece, *HitObj) && !piece.activeSelf()) {
         settingMngr->DropSnd();
         piece.SetActive(true);
@@ -94,10 +96,11 @@ void SalmonTeriyaki::OnEndDrag() {
             spoon->SetActive(false);
             NextBtn->SetActive(true);
         } else {
-            EM::arrowhandAnim(HandAnim, spoon, HitObj, 1);
+            showTheWayBack = true;
         }
     }
     currObj->transform().SetPosition(pos);
+    if (showTheWayBack) EM::arrowhandAnim(HandAnim, spoon, HitObj, 1);
 }
 
 SalmonTeriyaki::Obj SalmonTeriyaki::RunImage() const { return At(RunObj, currId); }

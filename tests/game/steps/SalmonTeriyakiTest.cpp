@@ -80,6 +80,26 @@ TEST_F(SalmonTeriyakiTest, TheSpoonCarriesOnePieceAtATimeFromThePanToTheTray) {
     EXPECT_EQ(Started("dropSrc"), 8);
 }
 
+// After a piece is laid on the tray the hand shows the way back from where the spoon rests, not from the
+// tray where it was let go.
+TEST_F(SalmonTeriyakiTest, TheHintBackToThePanStartsWhereTheSpoonRests) {
+    Fry();
+    const Vector3 rest = WorldOf(kSpoon), pan = WorldOf("Canvas/Pan");
+    Drag(kSpoon, "Canvas/Pan");
+    Drag(kSpoon, "Canvas/Tray");
+    ASSERT_TRUE(Active("Canvas/Tray/Piece0"));
+    int hints = 0;
+    engine.tweens.ForEachPositionTween([&](const SceneObject& o, Vector3 from, Vector3 to, TweenLoop loop) {
+        if (o.name != "Hand" || loop == TweenLoop::None) return;
+        ++hints;
+        EXPECT_NEAR(from.x, rest.x, 0.01f);
+        EXPECT_NEAR(from.y, rest.y, 0.01f);
+        EXPECT_NEAR(to.x, pan.x, 0.01f);
+        EXPECT_NEAR(to.y, pan.y, 0.01f);
+    });
+    EXPECT_EQ(hints, 1);
+}
+
 TEST_F(SalmonTeriyakiTest, OneDropWithinReachOfPanAndTrayPicksUpAndDeliversAtOnce) {
     Fry();
     // The tray 3 units right of the pan, the release half-way: both are 1.5 units away on the plane.

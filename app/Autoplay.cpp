@@ -6,13 +6,16 @@
 
 #include "app/autoplay/Dishes.h"
 #include "game/shell/CoinsManager.h"
+#include "game/shell/Coins_Claim.h"
+#include "game/shell/MenuManager.h"
 #include "platform/engine/Engine.h"
 
 using namespace platform;
 
 namespace {
 constexpr int kIdleBeforeRetry = 240;  // frames with nothing to do before a skill tries its last action again
-}
+constexpr double kMenuLimit = 120;     // seconds of game time from boot to the recipe book
+}  // namespace
 
 Autoplay::Autoplay(Engine& engine, std::ostream& out, Options options)
     : options_(std::move(options)),
@@ -25,8 +28,63 @@ Autoplay::~Autoplay() = default;
 
 int Autoplay::Coins() const { return bot_.engine.prefs.GetInt("CoinCount", CoinsManager::kStartingCoins); }
 
+int Autoplay::Stars() const { return bot_.engine.prefs.GetInt("StarCount", 0); }
+
 int Autoplay::Run() {
+    const int result = RunDishes();
+    if (render_ && options_.stats) render_->Print(bot_.out);
+    return result;
+}
+
+int Autoplay::RunDishes() {
+    if (!options_.allDishes) return CookDish(options_.dish) ? 0 : 1;
+    if (!ReachMenu()) {
+        bot_.out << "the recipe book never came\nstuck in " << bot_.scene() << '\n';
+        return 1;
+    }
+    const std::vector<int> dishes = PlayableDishes();
+    const int starsBefore = Stars();
+    std::size_t cooked = 0;
+    while (cooked < dishes.size() && CookDish(dishes[cooked])) ++cooked;
+    const int stars = Stars() - starsBefore;
+    const bool all = !dishes.empty() && cooked == dishes.size() && stars == static_cast<int>(cooked);
+    bot_.out << (all ? "every dish cooked: " : "NOT every dish cooked: ") << cooked << " of " << dishes.size()
+             << " dishes, " << stars << " stars earned, " << Coins() << " coins\n";
+    return all ? 0 : 1;
+}
+
+// With every dish to cook the bot first needs the book, to see which dishes it offers.
+bool Autoplay::ReachMenu() {
     Engine& engine = bot_.engine;
+    bot_.dish = -1;  // no dish chosen yet: no tab is tapped
+    const double start = engine.world.time.unscaledTime;
+    while (engine.world.time.unscaledTime - start < kMenuLimit) {
+        bot_.NoteScene();
+        if (bot_.scene() == "Recipe_Menu" && !CoverUp() && engine.world.FindObjectOfType<MenuManager>()) return true;
+        Decide();
+    }
+    return false;
+}
+
+// The dishes whose first scene the menu knows; the others show "Coming soon".
+std::vector<int> Autoplay::PlayableDishes() const {
+    std::vector<int> dishes;
+    const MenuManager* menu = bot_.engine.world.FindObjectOfType<MenuManager>();
+    if (!menu) return dishes;
+    for (std::size_t i = 0; i < menu->LevelNames.size() && static_cast<int>(i) < kDishCount; ++i)
+        if (!menu->LevelNames[i].empty()) dishes.push_back(static_cast<int>(i));
+    return dishes;
+}
+
+bool Autoplay::CookDish(int dish) {
+    Engine& engine = bot_.engine;
+    bot_.dish = dish;
+    for (auto& skill : skills_) skill->NewScene();
+    claimed_ = false;
+    dishWorth_ = -1;
+    sceneStart_ = engine.world.time.unscaledTime;
+    const int coinsBefore = Coins(), starsBefore = Stars(), scenesBefore = bot_.scenes(),
+              actionsBefore = bot_.actions(), interstitialsBefore = interstitials_;
     const auto wallStart = std::chrono::steady_clock::now();
     const double start = engine.world.time.unscaledTime;
     bool done = false, stuck = false;
@@ -37,9 +95,14 @@ int Autoplay::Run() {
             shotDue_ = true;
             finalCoins_ = Coins();
         }
+        if (bot_.scene().ends_with("_Final") && dishWorth_ < 0)
+            if (const Coins_Claim* claim = engine.world.FindObjectOfType<Coins_Claim>();
+                claim && dish < static_cast<int>(claim->receipeClaims.size()))
+                dishWorth_ = claim->receipeClaims[static_cast<std::size_t>(dish)];
         // Only the end screen's claim counts: a daily gift on the way pays coins too.
         if (!claimed_ && bot_.scene().ends_with("_Final") && Coins() > finalCoins_) {
             claimed_ = true;
+            claimedCoins_ = Coins() - finalCoins_;
             bot_.out << "  claimed: " << finalCoins_ << " -> " << Coins() << " coins\n";
         }
         if (claimed_ && bot_.scene() == "Recipe_Menu" && !CoverUp()) {
@@ -54,18 +117,25 @@ int Autoplay::Run() {
         Decide();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    char figures[200];
+    char figures[240];
     std::snprintf(figures, sizeof figures,
-                  "%d scenes, %d actions, %d interstitials, %.1f s of game time, %.1f s of wall time",
-                  bot_.scenes(), bot_.actions(), interstitials_, engine.world.time.unscaledTime - start, wall);
-    const std::string dish(DishName(options_.dish));
+                  "%d scenes, %d actions, %d interstitials, %.1f s of game time, %.1f s of wall time, coins %d -> %d",
+                  bot_.scenes() - scenesBefore, bot_.actions() - actionsBefore, interstitials_ - interstitialsBefore,
+                  engine.world.time.unscaledTime - start, wall, coinsBefore, Coins());
+    const std::string name(DishName(dish));
+    // A finished dish has paid its own coins and exactly one star.
+    const bool paid = claimedCoins_ == dishWorth_ && Stars() == starsBefore + 1;
+    if (done && paid) {
+        bot_.out << name << " finished: " << figures << '\n';
+        return true;
+    }
     if (done)
-        bot_.out << dish << " finished: " << figures << '\n';
+        bot_.out << name << " NOT finished right (the claim paid " << claimedCoins_ << " coins of " << dishWorth_
+                 << " and " << Stars() - starsBefore << " stars): " << figures << '\n';
     else
-        bot_.out << dish << " NOT finished " << (stuck ? "(no way on)" : "within the time limit") << ": " << figures
+        bot_.out << name << " NOT finished " << (stuck ? "(no way on)" : "within the time limit") << ": " << figures
                  << "\nstuck in " << bot_.scene() << '\n';
-    if (render_ && options_.stats) render_->Print(bot_.out);
-    return done ? 0 : 1;
+    return false;
 }
 
 void Autoplay::Decide() {

@@ -14,14 +14,16 @@ namespace platform {
 class Engine;
 }
 
-// kitchen --autoplay: cooks one dish from boot to the coin claim by reading the running scene the way a
-// child reads the hints (the moving hand, an arrow, a button that appeared, the swipe prompt) and doing
-// what they show. One line a scene, then a summary. What it can do is in its skills (app/autoplay/).
+// kitchen --autoplay: cooks one dish, or every dish the book offers one after the other, from boot to the
+// coin claim by reading the running scene the way a child reads the hints (the moving hand, an arrow, a
+// button that appeared, the swipe prompt) and doing what they show. One line a scene, then a summary line
+// a dish. What it can do is in its skills (app/autoplay/).
 class Autoplay {
 public:
     struct Options {
-        int dish = 3;            // recipe index, the omelette unless told
-        double timeLimit = 600;  // seconds of game time
+        int dish = 3;             // recipe index, the omelette unless told
+        bool allDishes = false;   // every dish the book offers instead, in recipe order
+        double timeLimit = 600;   // seconds of game time for a dish
         double stuckLimit = 180;  // seconds of game time in one scene before the bot gives up there
         std::optional<std::filesystem::path> shotsDir;
         bool render = false;  // draw every frame with the software renderer
@@ -31,15 +33,21 @@ public:
     Autoplay(platform::Engine& engine, std::ostream& out, Options options);
     ~Autoplay();
 
-    // 0 once the claim has paid and the menu is back; 1 when the time limit comes first or a scene holds
-    // the bot too long, naming that scene.
+    // 0 once every dish asked for was cooked and claimed (one star and its own coins each) and the menu is
+    // back; 1 when a dish's time limit comes first, a scene holds the bot too long (naming that scene) or a
+    // claim paid what the dish is not worth.
     int Run();
 
 private:
+    int RunDishes();
+    bool CookDish(int dish);
+    bool ReachMenu();
+    std::vector<int> PlayableDishes() const;
     void Decide();
     bool CloseAdvert();
     bool CoverUp() const;
     int Coins() const;
+    int Stars() const;
 
     Options options_;
     Bot bot_;
@@ -47,8 +55,10 @@ private:
     std::vector<std::unique_ptr<Skill>> skills_;
     int finalCoins_ = 0;  // the coins on entering the scene; the end screen's claim raises them
     bool claimed_ = false;
-    int idleFrames_ = 0;
+    int claimedCoins_ = 0;  // what the claim paid
+    int dishWorth_ = -1;    // what the end screen says the dish is worth, once seen
     int interstitials_ = 0;  // closed by the bot; a dish brings one at most
+    int idleFrames_ = 0;
     double sceneStart_ = 0;
     bool shotDue_ = false;  // a picture of each scene once its cover is gone
 };

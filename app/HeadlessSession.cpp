@@ -62,6 +62,7 @@ int RunHeadless(const KitchenOptions& options) {
     if (options.autoplay) {
         Autoplay::Options bot;
         bot.dish = options.autoplayDish;
+        bot.allDishes = options.autoplayAllDishes;
         bot.timeLimit = options.autoplayLimit;
         bot.render = options.render;
         bot.stats = options.stats;

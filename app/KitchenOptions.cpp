@@ -1,6 +1,19 @@
 #include "app/KitchenOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+
+namespace {
+
+std::optional<int> ParseDishIndex(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 || value > 9)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& out) {
     CLI::App app{"Pelbury Kitchen, a cooking game for young children"};
@@ -19,8 +32,10 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     app.add_option("--screenshot", out.screenshot, "Headless: save a PNG of the screen after --wait");
     app.add_option("--shots", out.shotsDir, "Headless: folder for the PNGs of the script's shot commands");
     app.add_flag("--autoplay", out.autoplay, "Headless: a bot cooks a dish from boot to the coin claim");
-    auto* dish = app.add_option("--dish", out.autoplayDish, "Autoplay: the recipe index to cook (default 3, the omelette)")
-        ->check(CLI::Range(0, 9));
+    std::string dishText;
+    auto* dish = app.add_option("--dish", dishText,
+                                "Autoplay: the recipe index to cook (default 3, the omelette), or all: every dish "
+                                "the book offers, one after the other");
     app.add_option("--autoplay-limit", out.autoplayLimit, "Headless: seconds of game time the bot may take");
     app.add_flag("--render", out.render, "Autoplay: draw every frame with the software renderer");
     app.add_flag("--stats", out.stats, "Autoplay: print frames, frame times, rasterisations, textures and fonts");
@@ -48,6 +63,16 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     if ((out.script || out.screenshot || out.shotsDir || out.autoplay) && !out.headless) {
         std::cerr << "--script, --screenshot, --shots and --autoplay run headless: add --headless\n";
         return 2;
+    }
+    if (dish->count() > 0) {
+        if (dishText == "all") {
+            out.autoplayAllDishes = true;
+        } else if (const auto index = ParseDishIndex(dishText)) {
+            out.autoplayDish = *index;
+        } else {
+            std::cerr << "--dish: expected a recipe index 0 to 9 or all, found '" << dishText << "'\n";
+            return 2;
+        }
     }
     if (dish->count() > 0 && !out.autoplay) {
         std::cerr << "--dish chooses what --autoplay cooks: add --autoplay\n";

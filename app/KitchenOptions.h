@@ -21,6 +21,7 @@ struct KitchenOptions {
     std::optional<std::string> shotsDir;    // headless: where the script's "shot NAME" saves PNGs
     bool autoplay = false;                  // headless: the bot cooks a dish
     int autoplayDish = 3;                   // its recipe index, the omelette unless told
+    bool autoplayAllDishes = false;         // every dish the book offers instead (--dish all)
     float autoplayLimit = 600;              // its limit in seconds of game time
     bool render = false;                    // autoplay: draw every frame with the software renderer
     bool stats = false;                     // autoplay: print the drawing figures at the end

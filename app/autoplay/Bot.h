@@ -29,7 +29,7 @@ public:
     platform::Engine& engine;
     platform::TestDriver driver;
     std::ostream& out;
-    const int dish;  // the recipe index the bot chose in the book
+    int dish;  // the recipe index the bot chooses in the book (one after the other with --dish all)
 
     const std::string& scene() const { return scene_; }
     int scenes() const { return scenes_; }

@@ -32,3 +32,5 @@ std::unique_ptr<Skill> MakeOven();
 std::unique_ptr<Skill> MakeMixerMachine();
 std::unique_ptr<Skill> MakeRub();
 std::unique_ptr<Skill> MakeUnlockReward();
+std::unique_ptr<Skill> MakeCleanPrawn();
+std::unique_ptr<Skill> MakeServeSalmon();

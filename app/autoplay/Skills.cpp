@@ -7,10 +7,12 @@ std::vector<std::unique_ptr<Skill>> AllSkills() {
     skills.push_back(MakeMixerMachine());
     skills.push_back(MakeRub());
     skills.push_back(MakeUnlockReward());
+    skills.push_back(MakeServeSalmon());
     skills.push_back(MakeTapButton());
     skills.push_back(MakeDecorate());
     skills.push_back(MakeSwipeVegetable());
     skills.push_back(MakeStir());
+    skills.push_back(MakeCleanPrawn());
     skills.push_back(MakeTurnPage());
     return skills;
 }

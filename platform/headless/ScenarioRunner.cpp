@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Graphic.h"
@@ -167,6 +168,32 @@ void ScenarioRunner::Execute(const ScenarioCommand& cmd) {
     } else if (cmd.name == "click") {
         if (!Args(cmd, 1, 1)) return;
         if (auto p = ScreenPoint(cmd, a[0])) driver_.Tap(*p);
+    } else if (cmd.name == "hold") {
+        // hold PATH SECONDS: a finger kept down on the object, then lifted
+        if (!Args(cmd, 2, 2)) return;
+        auto at = ScreenPoint(cmd, a[0]);
+        auto seconds = number(1);
+        if (!at || !seconds) return;
+        driver_.Press(*at);
+        driver_.Advance(*seconds);
+        driver_.Release();
+    } else if (cmd.name == "tap-random") {
+        // tap-random N [PATH]: N quick taps at random points of the screen (or of the object's rectangle),
+        // drawn from the game's seeded random numbers
+        if (!Args(cmd, 1, 2)) return;
+        auto n = ToInt(a[0]);
+        if (!n || *n < 0) return Fail(cmd, "'" + a[0] + "' is not a whole number");
+        Vector2 low{0, 0}, high{static_cast<float>(engine_.screen.width()), static_cast<float>(engine_.screen.height())};
+        if (a.size() == 2) {
+            SceneObject* o = Object(cmd, a[1]);
+            if (!o) return;
+            auto corners = driver_.ScreenRectOf(*o);
+            if (!corners) return Fail(cmd, "there is no main camera to aim at '" + a[1] + "'");
+            low = corners->first;
+            high = corners->second;
+        }
+        for (int i = 0; i < *n; ++i)
+            driver_.Tap({world.random.Range(low.x, high.x), world.random.Range(low.y, high.y)});
     } else if (cmd.name == "drag") {
         if (!Args(cmd, 2, 2)) return;
         auto from = ScreenPoint(cmd, a[0]);
@@ -366,6 +393,16 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         const bool heard = engine_.recordedAudio.Started(a[0], a.size() == 2 ? a[1] : std::string());
         const std::string last = engine_.recordedAudio.LastClip(a[0]);
         check(heard == (what == "sound"), last.empty() ? "nothing played on '" + a[0] + "'" : "last clip '" + last + "'");
+    } else if (what == "playing") {
+        // expect playing PATH true|false: the object's audio source plays (a paused one does not)
+        if (!need(2, 2)) return;
+        SceneObject* o = Object(cmd, a[0]);
+        auto want = ToBool(a[1]);
+        if (!o) return;
+        if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
+        const AudioSource* source = o->GetComponent<AudioSource>();
+        if (!source) return Fail(cmd, "'" + a[0] + "' has no audio source");
+        check(source->isPlaying() == *want, source->isPlaying() ? "playing" : "not playing");
     } else if (what == "ad") {
         // expect ad none|interstitial|rewarded
         if (!need(1, 1)) return;

@@ -1,7 +1,7 @@
 #include "platform/headless/TestDriver.h"
 
+#include <algorithm>
 #include <cmath>
-
 #include <numbers>
 
 #include "platform/engine/Engine.h"
@@ -65,6 +65,21 @@ std::optional<Vector2> TestDriver::ScreenPointOf(const SceneObject& object) cons
     }
     const Vector3 screen = camera->WorldToScreenPoint(centre);
     return Vector2{screen.x, screen.y};
+}
+
+std::optional<std::pair<Vector2, Vector2>> TestDriver::ScreenRectOf(const SceneObject& object) const {
+    const Camera* camera = Camera::main(engine_.world);
+    if (!camera) return std::nullopt;
+    const Transform& t = object.transform();
+    if (!t.rect) {
+        const auto p = ScreenPointOf(object);
+        return std::pair{*p, *p};
+    }
+    const Vector2 pivot = t.rect->pivot, size = t.rect->size;
+    const Vector3 a = camera->WorldToScreenPoint(t.TransformPoint({-pivot.x * size.x, -pivot.y * size.y, 0}));
+    const Vector3 b =
+        camera->WorldToScreenPoint(t.TransformPoint({(1 - pivot.x) * size.x, (1 - pivot.y) * size.y, 0}));
+    return std::pair{Vector2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
 void TestDriver::Drag(Vector2 from, Vector2 to, int steps) {

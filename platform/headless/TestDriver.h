@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <utility>
 
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
@@ -39,6 +40,8 @@ public:
     // Where an object shows on screen: the centre of its rectangle (or its position) seen by the main
     // camera; nullopt without a camera.
     std::optional<Vector2> ScreenPointOf(const SceneObject& object) const;
+    // The lower-left and upper-right screen corners of the object's rectangle (a point without one).
+    std::optional<std::pair<Vector2, Vector2>> ScreenRectOf(const SceneObject& object) const;
     // Gestures made of the pointer calls above; each starts and ends with the pointer up.
     void Drag(Vector2 from, Vector2 to, int steps = 12);
     void Swipe(Vector2 from, Vector2 direction, float pixels = 300, int steps = 6);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ostream>
+#include <string>
 #include <vector>
 
 class Bot;
@@ -16,14 +17,21 @@ public:
     RenderStats(const RenderStats&) = delete;
     RenderStats& operator=(const RenderStats&) = delete;
 
-    // One line: frames, median and worst frame time, rasterisations, textures created, fonts opened.
+    // One line: frames, median and worst frame time, rasterisations, textures created, fonts opened; then
+    // a line a scene visit: its first drawn frame against its median frame.
     void Print(std::ostream& out) const;
 
 private:
     using Clock = std::chrono::steady_clock;
     void AfterFrame();
 
+    struct Visit {
+        std::string scene;
+        std::size_t firstFrame;  // index into frameMs_
+    };
+
     Bot& bot_;
     Clock::time_point frameStart_;
     std::vector<double> frameMs_;
+    std::vector<Visit> visits_;
 };

@@ -107,14 +107,18 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow) {
 SDL_Texture* SceneRenderer::SpriteTexture(const Image& image, const QuadPainter::Rect& rect, float drawnWidth,
                                           float drawnHeight) {
     const auto [width, height] = TextureCache::RasterSize(drawnWidth, drawnHeight);
-    const ObjectId id = image.id();
+    if (Settled(image, width, height)) return textures_.Get(*image.sprite, drawnWidth, drawnHeight);
+    return textures_.GetMoving(*image.sprite, drawnWidth, drawnHeight, rect.width * canvasScale_,
+                               rect.height * canvasScale_);
+}
+
+bool SceneRenderer::Settled(const Component& graphic, int width, int height) {
+    const ObjectId id = graphic.id();
     if (drawnSizes_.size() <= id.index) drawnSizes_.resize(id.index + 1);
     DrawnSize& last = drawnSizes_[id.index];
     const bool settled = last.generation == id.generation && last.width == width && last.height == height;
     last = {id.generation, width, height};
-    if (settled) return textures_.Get(*image.sprite, drawnWidth, drawnHeight);
-    return textures_.GetMoving(*image.sprite, drawnWidth, drawnHeight, rect.width * canvasScale_,
-                               rect.height * canvasScale_);
+    return settled;
 }
 
 bool SceneRenderer::OnScreen(const Affine2& toWindow, const QuadPainter::Rect& rect) const {
@@ -153,11 +157,18 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow) {
 
     const int anchor = static_cast<int>(text.alignment);
     const int column = anchor % 3, row = anchor / 3;  // left, centre, right; upper, middle, lower
+    const auto align = static_cast<TextCache::Align>(column);
     const TextCache::Image rendered =
-        text_.Get(font->path, pixels, text.text, wrap, static_cast<TextCache::Align>(column));
-    if (!rendered.texture) return;
-    // The texture keeps its own pixels: its size in local units is its pixel size over the scale.
-    const float w = static_cast<float>(rendered.width) / sx, h = static_cast<float>(rendered.height) / sy;
+        Settled(text, pixels, wrap)
+            ? text_.Get(font->path, pixels, text.text, wrap, align)
+            : text_.GetMoving(font->path, pixels, text.text, align,
+                              static_cast<int>(std::lround(static_cast<float>(text.fontSize) * canvasScale_)),
+                              static_cast<int>(std::lround(rect.width * canvasScale_)));
+    if (!rendered.texture || rendered.pixelSize <= 0) return;
+    // The texture keeps its own pixels: its size in local units is its pixel size over the scale, and
+    // a rendering of another size stands in scaled.
+    const float k = static_cast<float>(pixels) / static_cast<float>(rendered.pixelSize);
+    const float w = static_cast<float>(rendered.width) * k / sx, h = static_cast<float>(rendered.height) * k / sy;
     const QuadPainter::Rect placed{
         rect.x + static_cast<float>(column) * (rect.width - w) * 0.5f,
         rect.y + rect.height - h - static_cast<float>(row) * (rect.height - h) * 0.5f, w, h};

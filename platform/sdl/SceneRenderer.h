@@ -14,6 +14,7 @@
 namespace platform {
 class AssetDatabase;
 class Canvas;
+class Component;
 class Image;
 class ParticleSystem;
 class SceneObject;
@@ -48,6 +49,8 @@ private:
     SDL_Texture* SpriteTexture(const Image& image, const QuadPainter::Rect& rect, float drawnWidth,
                                float drawnHeight);
     bool OnScreen(const Affine2& toWindow, const QuadPainter::Rect& rect) const;
+    // Whether `graphic` is drawn at the same size as in the frame before; remembers this frame's size.
+    bool Settled(const Component& graphic, int width, int height);
     void DrawImage(const Image& image, const Affine2& toWindow);
     void DrawText(const Text& text, const Affine2& toWindow);
     void DrawParticles(const ParticleSystem& system);

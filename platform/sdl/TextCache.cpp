@@ -1,6 +1,8 @@
 #include "platform/sdl/TextCache.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -24,8 +26,15 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize) {
 TextCache::Image TextCache::Get(const std::string& fontPath, int pixelSize, std::string_view text,
                                 int wrapWidth, Align align) {
     if (text.empty() || pixelSize <= 0) return {};
+    if (!settledFonts_.contains(std::pair<std::string_view, int>(fontPath, pixelSize)))
+        settledFonts_.emplace(fontPath, pixelSize);
+    return Render(fontPath, pixelSize, text, wrapWidth, align);
+}
+
+TextCache::Image TextCache::Render(const std::string& fontPath, int pixelSize, std::string_view text, int wrapWidth,
+                                   Align align) {
     const KeyView key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), text};
-    if (Rendered* r = images_.Find(key)) return {r->texture.get(), r->width, r->height};
+    if (Rendered* r = images_.Find(key)) return {r->texture.get(), r->width, r->height, pixelSize};
 
     TTF_Font* font = Font(fontPath, pixelSize);
     if (!font) return {};
@@ -53,7 +62,23 @@ TextCache::Image TextCache::Get(const std::string& fontPath, int pixelSize, std:
     Rendered& stored =
         images_.Insert(Key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), std::move(copy)},
                        std::move(rendered), bytes);
-    return {stored.texture.get(), stored.width, stored.height};
+    return {stored.texture.get(), stored.width, stored.height, pixelSize};
+}
+
+TextCache::Image TextCache::GetMoving(const std::string& fontPath, int pixelSize, std::string_view text,
+                                      Align align, int restSize, int restWrap) {
+    if (text.empty() || pixelSize <= 0) return {};
+    const int a = static_cast<int>(align);
+    const Key* best = nullptr;
+    images_.ForEachBetween(Less::Tuple{fontPath, a, text, INT_MIN, INT_MIN},
+                           Less::Tuple{fontPath, a, text, INT_MAX, INT_MAX}, [&](const Key& key, const Rendered& r) {
+                               if (!r.texture) return;
+                               if (!best || std::abs(key.size - pixelSize) < std::abs(best->size - pixelSize)) best = &key;
+                           });
+    if (!best) return Render(fontPath, restSize, text, restWrap, align);
+    const int size = best->size;
+    const Rendered* r = images_.Find(*best);
+    return {r->texture.get(), r->width, r->height, size};
 }
 
 void TextCache::EndFrame() { images_.EndFrame(); }

@@ -24,6 +24,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        int pixelSize = 0;  // the size it was rendered at
     };
 
     // A counter that ticks leaves a texture per number; this keeps them from piling up.
@@ -35,12 +36,19 @@ public:
     // `text` in the font file at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), lines
     // aligned by `align`. No texture for empty text or a font that cannot be opened (logged once).
     Image Get(const std::string& fontPath, int pixelSize, std::string_view text, int wrapWidth, Align align);
+    // For a size still changing (a scale tween): the rendering of the string nearest in size, to be drawn
+    // scaled, so no font is opened and no text rendered for a size seen for one frame. With none yet, the
+    // string is rendered at `restSize` and `restWrap`, the size it has when nothing scales it.
+    Image GetMoving(const std::string& fontPath, int pixelSize, std::string_view text, Align align, int restSize,
+                    int restWrap);
 
     void EndFrame();
     // Texts rendered so far; a cached one counts once.
     int renders() const { return renders_; }
     // Font files opened so far, one per file and pixel size.
     int fontsOpened() const { return fontsOpened_; }
+    // Distinct (font file, pixel size) pairs asked for at a settled size: what a run must open.
+    std::size_t settledFontSizes() const { return settledFonts_.size(); }
 
 private:
     struct Key {
@@ -55,9 +63,11 @@ private:
     };
     struct Less {
         using is_transparent = void;
-        using Tuple = std::tuple<std::string_view, int, int, int, std::string_view>;
-        static Tuple Tie(const Key& k) { return {k.font, k.size, k.wrap, k.align, k.text}; }
-        static Tuple Tie(const KeyView& k) { return {k.font, k.size, k.wrap, k.align, k.text}; }
+        // The sizes last, so every rendering of one string in one font lies together.
+        using Tuple = std::tuple<std::string_view, int, std::string_view, int, int>;
+        static Tuple Tie(const Key& k) { return {k.font, k.align, k.text, k.size, k.wrap}; }
+        static Tuple Tie(const KeyView& k) { return {k.font, k.align, k.text, k.size, k.wrap}; }
+        static const Tuple& Tie(const Tuple& t) { return t; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
             return Tie(a) < Tie(b);
@@ -77,11 +87,13 @@ private:
     };
 
     TTF_Font* Font(const std::string& path, int pixelSize);
+    Image Render(const std::string& fontPath, int pixelSize, std::string_view text, int wrapWidth, Align align);
 
     SDL_Renderer* renderer_;
     std::map<std::pair<std::string, int>, FontPtr, FontLess> fonts_;
     BudgetedCache<Key, Rendered, Less> images_;
     std::set<std::string, std::less<>> badFonts_;
+    std::set<std::pair<std::string, int>, FontLess> settledFonts_;
     int renders_ = 0;
     int fontsOpened_ = 0;
 };

@@ -95,6 +95,15 @@ SurfacePtr TextureCache::Decode(const SpriteAsset& sprite, int width, int height
 }
 
 SDL_Texture* TextureCache::Get(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
+    if (!sprite.path.empty() && IsSvg(sprite.path)) {
+        const auto [width, height] = RasterSize(drawnWidth, drawnHeight);
+        if (!settled_.contains(Less::Tuple{sprite.path, width, height}))
+            settled_.insert(Key{sprite.path, width, height});
+    }
+    return FindOrMake(sprite, drawnWidth, drawnHeight);
+}
+
+SDL_Texture* TextureCache::FindOrMake(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
     if (sprite.path.empty()) return white_.get();
     // PNGs have one texture at their own size: the key's size is 0 × 0.
     const auto [width, height] =
@@ -110,9 +119,9 @@ SDL_Texture* TextureCache::Get(const SpriteAsset& sprite, float drawnWidth, floa
 
 SDL_Texture* TextureCache::GetMoving(const SpriteAsset& sprite, float drawnWidth, float drawnHeight,
                                      float restWidth, float restHeight) {
-    if (sprite.path.empty() || !IsSvg(sprite.path)) return Get(sprite, drawnWidth, drawnHeight);
+    if (sprite.path.empty() || !IsSvg(sprite.path)) return FindOrMake(sprite, drawnWidth, drawnHeight);
     if (SDL_Texture* nearest = Nearest(sprite.path, drawnWidth, drawnHeight)) return nearest;
-    return Get(sprite, restWidth, restHeight);
+    return FindOrMake(sprite, restWidth, restHeight);
 }
 
 SDL_Texture* TextureCache::Nearest(const std::string& path, float drawnWidth, float drawnHeight) {

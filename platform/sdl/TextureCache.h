@@ -56,6 +56,8 @@ public:
     int readBack() const { return readBack_; }
     // Sprites left for a later frame because a frame's budget was spent.
     int deferred() const { return deferred_; }
+    // Distinct (SVG sprite, raster size) pairs asked for at a settled size: what a run must rasterise.
+    std::size_t settledSizes() const { return settled_.size(); }
 
 private:
     struct Key {
@@ -73,6 +75,7 @@ private:
         }
     };
 
+    SDL_Texture* FindOrMake(const SpriteAsset& sprite, float drawnWidth, float drawnHeight);
     SDL_Texture* Make(const SpriteAsset& sprite, int width, int height);
     SDL_Texture* Nearest(const std::string& path, float drawnWidth, float drawnHeight);
     SurfacePtr Decode(const SpriteAsset& sprite, int width, int height, std::string& error);
@@ -83,6 +86,7 @@ private:
     BudgetedCache<Key, TexturePtr, Less> textures_;
     std::map<std::string, std::string, std::less<>> svgTexts_;
     std::set<std::string, std::less<>> broken_;
+    std::set<Key, Less> settled_;
     int loads_ = 0;
     int rasterised_ = 0;
     int readBack_ = 0;

@@ -1,11 +1,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
-#include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@
 
 // 300 sprites drawn by our renderer from the scene, against the same 300 textures drawn by a bare loop of
 // SDL calls, on the software renderer (no display needed). The program fails when our frame costs more
-// than 1.3 times the bare one.
+// than 1.3 times the bare one, or allocates.
 namespace {
 
 using namespace platform;
@@ -72,8 +73,8 @@ struct Target {
     sdl::RendererPtr renderer;
 };
 
-struct Scene {
-    Scene() : engine(Config()) {
+struct SpriteScene {
+    SpriteScene() : engine(Config()) {
         SceneObject& camera = engine.world.CreateObject("Main Camera");
         camera.AddComponent<Camera>();
         camera.transform().localPosition = {0, 0, -10};
@@ -100,87 +101,86 @@ struct Scene {
     Engine engine;
 };
 
-void BM_OurRenderer(benchmark::State& state) {
-    Log::SetStderr(false);
-    Target target;
-    Scene scene;
-    sdl::FrameRenderer frame(target.renderer.get());
-    for (int i = 0; i < 10; ++i) frame.Draw(scene.engine);  // every texture made
-    const std::size_t before = support::Allocations();
-    int frames = 0;
-    for (auto _ : state) {
-        frame.Draw(scene.engine);
-        SDL_RenderPresent(target.renderer.get());
-        ++frames;
-    }
-    state.counters["sprites"] = kSprites;
-    state.counters["textures"] = static_cast<double>(frame.textures().size());
-    state.counters["allocs_per_frame"] = static_cast<double>(support::Allocations() - before) / frames;
-}
-BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-
-void BM_BareSdlLoop(benchmark::State& state) {
-    Target target;
-    SDL_Renderer* r = target.renderer.get();
-    const std::filesystem::path content = WriteContent();
-    std::vector<sdl::TexturePtr> art;
-    for (int i = 0; i < kArt; ++i) {
-        const auto file = content / "sprites" / ("art" + std::to_string(i) + ".svg");
-        sdl::SurfacePtr surface(IMG_Load(file.string().c_str()));
-        art.emplace_back(SDL_CreateTextureFromSurface(r, surface.get()));
-        SDL_SetTextureBlendMode(art.back().get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(art.back().get(), SDL_ScaleModeLinear);
-    }
+// The bare loop: the same textures and rectangles, drawn with nothing but SDL calls.
+struct BareLoop {
     struct Draw {
         SDL_Texture* texture;
         SDL_FRect dst;
         SDL_Color tint;
     };
-    std::vector<Draw> draws;
-    const auto byte = [](float v) { return static_cast<Uint8>(v * 255 + 0.5f); };
-    for (const Placed& p : Layout()) {
-        draws.push_back({art[static_cast<std::size_t>(p.art)].get(),
-                         {640 + p.at.x - kSide / 2.0f, 360 - p.at.y - kSide / 2.0f, kSide, kSide},
-                         {byte(p.tint.r), byte(p.tint.g), byte(p.tint.b), byte(p.tint.a)}});
+
+    explicit BareLoop(SDL_Renderer* r) : renderer(r) {
+        const std::filesystem::path content = WriteContent();
+        for (int i = 0; i < kArt; ++i) {
+            const auto file = content / "sprites" / ("art" + std::to_string(i) + ".svg");
+            sdl::SurfacePtr surface(IMG_Load(file.string().c_str()));
+            art.emplace_back(SDL_CreateTextureFromSurface(r, surface.get()));
+            SDL_SetTextureBlendMode(art.back().get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(art.back().get(), SDL_ScaleModeLinear);
+        }
+        const auto byte = [](float v) { return static_cast<Uint8>(v * 255 + 0.5f); };
+        for (const Placed& p : Layout()) {
+            draws.push_back({art[static_cast<std::size_t>(p.art)].get(),
+                             {640 + p.at.x - kSide / 2.0f, 360 - p.at.y - kSide / 2.0f, kSide, kSide},
+                             {byte(p.tint.r), byte(p.tint.g), byte(p.tint.b), byte(p.tint.a)}});
+        }
     }
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
+
+    void Frame() const {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
         for (const Draw& d : draws) {
             SDL_SetTextureColorMod(d.texture, d.tint.r, d.tint.g, d.tint.b);
             SDL_SetTextureAlphaMod(d.texture, d.tint.a);
-            SDL_RenderCopyF(r, d.texture, nullptr, &d.dst);
+            SDL_RenderCopyF(renderer, d.texture, nullptr, &d.dst);
         }
-        SDL_RenderPresent(r);
+        SDL_RenderPresent(renderer);
     }
-    state.counters["sprites"] = kSprites;
-}
-BENCHMARK(BM_BareSdlLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// Keeps each benchmark's time per frame for the comparison at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
+    SDL_Renderer* renderer;
+    std::vector<sdl::TexturePtr> art;
+    std::vector<Draw> draws;
 };
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 }  // namespace
 
+// Our frame and the bare one take turns, frame by frame, so both see the same machine: a noisy neighbour
+// slows both alike instead of whichever ran second.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto ours = reporter.times.find("BM_OurRenderer");
-    const auto bare = reporter.times.find("BM_BareSdlLoop");
-    if (ours == reporter.times.end() || bare == reporter.times.end()) return 0;  // a filtered run
-    const double ratio = ours->second / bare->second;
-    std::printf("our frame / bare SDL loop: %.3f (at most %.1f)\n", ratio, kAllowedRatio);
-    return ratio <= kAllowedRatio ? 0 : 1;
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 3000;
+    Log::SetStderr(false);
+    Target ourTarget, bareTarget;
+    SpriteScene scene;
+    sdl::FrameRenderer frame(ourTarget.renderer.get());
+    BareLoop bare(bareTarget.renderer.get());
+    for (int i = 0; i < 10; ++i) {  // every texture made
+        frame.Draw(scene.engine);
+        bare.Frame();
+    }
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ours, bares;
+    ours.reserve(static_cast<std::size_t>(frames));
+    bares.reserve(static_cast<std::size_t>(frames));
+    const std::size_t before = support::Allocations();
+    for (int i = 0; i < frames; ++i) {
+        const auto t0 = Clock::now();
+        frame.Draw(scene.engine);
+        SDL_RenderPresent(ourTarget.renderer.get());
+        const auto t1 = Clock::now();
+        bare.Frame();
+        const auto t2 = Clock::now();
+        ours.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        bares.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+    }
+    const double allocs = static_cast<double>(support::Allocations() - before) / frames;
+    const double ratio = Median(ours) / Median(bares);
+    std::printf("%d sprites, %d interleaved frames: ours %.1f us, bare SDL %.1f us (medians), ratio %.3f (at most %.1f), "
+                "%.2f allocations a frame\n",
+                kSprites, frames, Median(ours), Median(bares), ratio, kAllowedRatio, allocs);
+    return ratio <= kAllowedRatio && allocs == 0 ? 0 : 1;
 }

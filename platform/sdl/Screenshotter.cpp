@@ -41,8 +41,10 @@ std::string Screenshotter::Save(const Engine& engine, const std::filesystem::pat
     } catch (const std::runtime_error& e) {
         return e.what();
     }
-    if (IMG_SavePNG(picture, file.string().c_str()) != 0)
-        return file.string() + ": cannot be written: " + IMG_GetError();
+    // A .bmp is written as it is, without compressing: quick enough to time a start-up by.
+    const bool bmp = file.extension() == ".bmp";
+    if ((bmp ? SDL_SaveBMP(picture, file.string().c_str()) : IMG_SavePNG(picture, file.string().c_str())) != 0)
+        return file.string() + ": cannot be written: " + (bmp ? SDL_GetError() : IMG_GetError());
     return {};
 }
 

@@ -28,7 +28,7 @@ public:
     // Draws the engine's current frame; the surface stays valid until the next call. A `complete` frame
     // has every sprite (a picture); otherwise it draws as the window does, within the frame's raster budget.
     SDL_Surface& Render(const Engine& engine, bool complete = true);
-    // Empty on success, else what went wrong.
+    // A PNG, or a BMP when the file ends in ".bmp". Empty on success, else what went wrong.
     std::string Save(const Engine& engine, const std::filesystem::path& file);
     // Saves "<name>.png" in `folder`. Names come from scripts, so only a plain file name (letters, digits,
     // '-', '_', '.'; no folders, not "." or "..") is taken.

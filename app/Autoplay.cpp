@@ -19,7 +19,7 @@ constexpr double kMenuLimit = 120;     // seconds of game time from boot to the 
 
 Autoplay::Autoplay(Engine& engine, std::ostream& out, Options options)
     : options_(std::move(options)),
-      bot_(engine, out, options_.dish, options_.shotsDir, options_.render),
+      bot_(engine, out, options_.dish, options_.taps, options_.shotsDir, options_.render),
       skills_(AllSkills()) {
     if (options_.render) render_ = std::make_unique<RenderStats>(bot_);
 }
@@ -84,7 +84,7 @@ bool Autoplay::CookDish(int dish) {
     dishWorth_ = -1;
     sceneStart_ = engine.world.time.unscaledTime;
     const int coinsBefore = Coins(), starsBefore = Stars(), scenesBefore = bot_.scenes(),
-              actionsBefore = bot_.actions(), interstitialsBefore = interstitials_;
+              actionsBefore = bot_.actions(), dragsBefore = bot_.drags(), interstitialsBefore = interstitials_;
     const auto wallStart = std::chrono::steady_clock::now();
     const double start = engine.world.time.unscaledTime;
     bool done = false, stuck = false;
@@ -119,8 +119,10 @@ bool Autoplay::CookDish(int dish) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     char figures[240];
     std::snprintf(figures, sizeof figures,
-                  "%d scenes, %d actions, %d interstitials, %.1f s of game time, %.1f s of wall time, coins %d -> %d",
-                  bot_.scenes() - scenesBefore, bot_.actions() - actionsBefore, interstitials_ - interstitialsBefore,
+                  "%d scenes, %d actions, %d drags, %d interstitials, %.1f s of game time, %.1f s of wall time, coins "
+                  "%d -> %d",
+                  bot_.scenes() - scenesBefore, bot_.actions() - actionsBefore, bot_.drags() - dragsBefore,
+                  interstitials_ - interstitialsBefore,
                   engine.world.time.unscaledTime - start, wall, coinsBefore, Coins());
     const std::string name(DishName(dish));
     // A finished dish has paid its own coins and exactly one star.

@@ -28,6 +28,7 @@ public:
         std::optional<std::filesystem::path> shotsDir;
         bool render = false;  // draw every frame with the software renderer
         bool stats = false;   // then print the drawing's figures
+        bool taps = false;    // every drag, swipe and page turn done by a tap instead
     };
 
     Autoplay(platform::Engine& engine, std::ostream& out, Options options);

@@ -66,6 +66,7 @@ int RunHeadless(const KitchenOptions& options) {
         bot.timeLimit = options.autoplayLimit;
         bot.render = options.render;
         bot.stats = options.stats;
+        bot.taps = options.autoplayTaps;
         if (options.shotsDir) bot.shotsDir = *options.shotsDir;
         return Autoplay(*engine, std::cout, bot).Run();
     }

@@ -36,6 +36,7 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     auto* dish = app.add_option("--dish", dishText,
                                 "Autoplay: the recipe index to cook (default 3, the omelette), or all: every dish "
                                 "the book offers, one after the other");
+    app.add_flag("--taps", out.autoplayTaps, "Autoplay: every drag, swipe and page turn done by a tap instead");
     app.add_option("--autoplay-limit", out.autoplayLimit, "Headless: seconds of game time the bot may take");
     app.add_flag("--render", out.render, "Autoplay: draw every frame with the software renderer");
     app.add_flag("--stats", out.stats, "Autoplay: print frames, frame times, rasterisations, textures and fonts");
@@ -80,6 +81,10 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     }
     if ((out.render || out.stats) && !out.autoplay) {
         std::cerr << "--render and --stats go with --autoplay\n";
+        return 2;
+    }
+    if (out.autoplayTaps && !out.autoplay) {
+        std::cerr << "--taps is a way for --autoplay to play: add --autoplay\n";
         return 2;
     }
     if (out.stats && !out.render) {

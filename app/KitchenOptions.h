@@ -26,6 +26,7 @@ struct KitchenOptions {
     bool render = false;                    // autoplay: draw every frame with the software renderer
     bool stats = false;                     // autoplay: print the drawing figures at the end
     std::optional<std::string> rasterCache; // folder of SVG rasters kept between runs
+    bool autoplayTaps = false;              // the bot taps instead of dragging
     platform::ads::AdsConfig ads;
     bool adsGiven = false;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/hub/RegisterFrameworkTypes.h"
 #include "game/ads/RegisterAdsTypes.h"
+#include "game/guide/RegisterGuideTypes.h"
 #include "game/shell/RegisterGameShellTypes.h"
 #include "game/steps/RegisterGameStepTypes.h"
 #include "platform/engine/EngineTypes.h"
@@ -12,4 +13,5 @@ void RegisterKitchenTypes() {
     RegisterAdsTypes();
     RegisterGameShellTypes();
     RegisterGameStepTypes();
+    RegisterGuideTypes();
 }

@@ -10,10 +10,11 @@ using namespace platform;
 
 namespace {
 constexpr float kAfterAction = 0.5f;  // a child looks at what happened before doing the next thing
+constexpr int kGuideFrames = 600;     // a tap's guided move is over well within ten seconds
 }
 
-Bot::Bot(Engine& e, std::ostream& o, int d, std::optional<std::filesystem::path> shotsDir, bool render)
-    : engine(e), driver(e), out(o), dish(d), shotsDir_(std::move(shotsDir)) {
+Bot::Bot(Engine& e, std::ostream& o, int d, bool t, std::optional<std::filesystem::path> shotsDir, bool render)
+    : engine(e), driver(e), out(o), dish(d), taps(t), shotsDir_(std::move(shotsDir)) {
     // One renderer for both, so a picture reuses the rasters the frames made.
     if (shotsDir_ || render) shooter_ = std::make_unique<sdl::Screenshotter>();
 }
@@ -23,6 +24,27 @@ Bot::~Bot() = default;
 void Bot::Acted(const std::string& what) {
     ++actions_;
     out << "  " << what << '\n';
+}
+
+void Bot::Drag(Vector2 from, Vector2 to) {
+    ++drags_;
+    driver.Drag(from, to);
+}
+
+void Bot::Swipe(Vector2 from, Vector2 direction) {
+    ++drags_;
+    driver.Swipe(from, direction);
+}
+
+void Bot::Circle(Vector2 centre, float turns, float radius) {
+    ++drags_;
+    driver.Circle(centre, turns, radius);
+}
+
+void Bot::TapAndWait(Vector2 point) {
+    driver.Tap(point);
+    for (int frame = 0; engine.input.pointerGuided() && frame < kGuideFrames; ++frame) driver.Frame();
+    AfterAction();
 }
 
 void Bot::AfterAction() {

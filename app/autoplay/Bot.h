@@ -22,18 +22,29 @@ class Screenshotter;
 class Bot {
 public:
     // With `shotsDir` it saves a picture after each action; with `render` every frame is drawn too.
-    Bot(platform::Engine& engine, std::ostream& out, int dish, std::optional<std::filesystem::path> shotsDir,
-        bool render = false);
+    Bot(platform::Engine& engine, std::ostream& out, int dish, bool taps,
+        std::optional<std::filesystem::path> shotsDir, bool render = false);
     ~Bot();
 
     platform::Engine& engine;
     platform::TestDriver driver;
     std::ostream& out;
     int dish;  // the recipe index the bot chooses in the book (one after the other with --dish all)
+    // Plays as a child who cannot drag yet: every drag, swipe and page turn is a tap (tap instead of drag).
+    const bool taps;
 
     const std::string& scene() const { return scene_; }
     int scenes() const { return scenes_; }
     int actions() const { return actions_; }
+    int drags() const { return drags_; }
+
+    // The finger's gestures that move while down, counted (with --taps there are none).
+    void Drag(platform::Vector2 from, platform::Vector2 to);
+    void Swipe(platform::Vector2 from, platform::Vector2 direction);
+    void Circle(platform::Vector2 centre, float turns, float radius);
+    void CountDrag() { ++drags_; }
+    // A tap on an item that carries it along its drag path: waits until the guided move is over.
+    void TapAndWait(platform::Vector2 point);
 
     // Counts an action and writes its line (indented under the scene's line).
     void Acted(const std::string& what);
@@ -55,5 +66,6 @@ private:
     std::string scene_;
     int scenes_ = 0;
     int actions_ = 0;
+    int drags_ = 0;
     int sceneActions_ = 0;
 };

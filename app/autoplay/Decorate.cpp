@@ -41,8 +41,13 @@ private:
             if (!d.Panel2Content[i] || locked || !d.Panel2Content[i]->activeInHierarchy()) continue;
             const auto from = bot.Screen(*d.Panel2Content[i]), to = bot.Screen(*d.FinalCake);
             if (!from || !to) return false;
+            if (bot.taps) {
+                bot.Acted("tap " + d.Panel2Content[i]->name + " to put it on the dish");
+                bot.TapAndWait(*from);
+                return true;
+            }
             bot.Acted("put " + d.Panel2Content[i]->name + " on the dish");
-            bot.driver.Drag(*from, *to);
+            bot.Drag(*from, *to);
             bot.AfterAction();
             return true;
         }

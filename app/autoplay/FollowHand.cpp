@@ -1,6 +1,7 @@
 // The hand hint: a looping position tween on an active object. The finger goes where the hand starts and
 // moves as the hand moves; while it is down a new hint (the step caught what was carried) is followed on
-// before letting go. When a hint went away without the step moving on, it is tried again with a search
+// before letting go. Playing by taps, the finger taps where the hand starts and the item goes by itself.
+// When a hint went away without the step moving on, it is tried again with a search
 // that circles its end.
 #include <cmath>
 #include <numbers>
@@ -55,6 +56,12 @@ private:
     void Follow(Bot& bot, Hint hint, bool searching) {
         const auto from = bot.Screen(hint.from), to = bot.Screen(hint.to);
         if (!from || !to) return bot.driver.Frame();
+        last_ = hint;
+        if (bot.taps) {
+            bot.Acted("tap where the hand starts: " + Describe(*from) + " (it goes to " + Describe(*to) + ")");
+            return bot.TapAndWait(*from);
+        }
+        bot.CountDrag();
         bot.Acted((searching ? "search where the hand went: " : "follow the hand: ") + Describe(*from) + " -> " +
                   Describe(*to));
         last_ = hint;

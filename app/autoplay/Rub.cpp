@@ -20,6 +20,7 @@ public:
         const auto centre = bot.Screen(*step->BeforeShape);
         if (!centre) return false;
         bot.Acted("rub the lump");
+        bot.CountDrag();
         bot.driver.Press(*centre);
         for (int i = 0; i < kMaxStrokes && step->StartShape; ++i)
             bot.driver.MoveTo(*centre + Vector2{i % 2 == 0 ? kStroke : -kStroke, 0}, 8);

@@ -18,7 +18,7 @@ public:
         const auto centre = bot.Screen(*bowl);
         if (!centre) return false;
         bot.Acted("circle the bowl");
-        bot.driver.Circle(*centre, 2, 110);
+        bot.Circle(*centre, 2, 110);
         bot.AfterAction();
         return true;
     }

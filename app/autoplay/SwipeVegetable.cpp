@@ -1,4 +1,4 @@
-// Cutting: a swipe across the vegetable on the board.
+// Cutting: a swipe across the vegetable on the board, or by taps a tap on it (one cut a tap).
 #include "app/autoplay/Bot.h"
 #include "app/autoplay/Skill.h"
 #include "game/steps/VegetablesCutManager.h"
@@ -17,8 +17,13 @@ public:
         if (!veg || !veg->activeInHierarchy()) return false;
         const auto centre = bot.Screen(*veg);
         if (!centre) return false;
-        bot.Acted("swipe across " + veg->name);
-        bot.driver.Swipe(*centre + Vector2{0, 150}, {0, -1});
+        if (bot.taps) {
+            bot.Acted("tap " + veg->name + " to cut it");
+            bot.driver.Tap(*centre);
+        } else {
+            bot.Acted("swipe across " + veg->name);
+            bot.Swipe(*centre + Vector2{0, 150}, {0, -1});
+        }
         bot.AfterAction();
         return true;
     }

@@ -64,8 +64,13 @@ private:
         if (!Shown(item)) return false;
         const auto from = bot.Screen(*item), to = bot.Screen(*d.FinalCake);
         if (!from || !to) return false;
+        if (bot.taps) {
+            bot.Acted("tap the unlocked " + item->name + " to put it on the dish");
+            bot.TapAndWait(*from);
+            return true;
+        }
         bot.Acted("put the unlocked " + item->name + " on the dish");
-        bot.driver.Drag(*from, *to);
+        bot.Drag(*from, *to);
         bot.AfterAction();
         return true;
     }

@@ -78,6 +78,19 @@ void Book::OnEndDrag(const PointerEventData& data) {
     if (!settling_) Pose(0, 0);
 }
 
+void Book::TurnPage(int direction) {
+    if (dragging_) return;
+    if (settling_) FinishTurn();
+    const int step = direction > 0 ? 1 : -1;
+    if (direction == 0 || current_ + step < 0 || current_ + step >= pageCount()) return;
+    if (settingPanel_) settingPanel_->SendMessage("PlayAtOnce1", kPageSound);
+    direction_ = step;
+    progress_ = 0;
+    target_ = 1;
+    settling_ = true;
+    Pose(direction_, progress_);
+}
+
 void Book::FinishTurn() {
     if (target_ == 1.0f) current_ += direction_;
     settling_ = false;
@@ -129,7 +142,8 @@ float Book::ScreenWidth() const {
 void Book::Describe(TypeBuilder<Book>& t) {
     t.Field("pages", &Book::pages)
         .Field("turnTime", &Book::turnTime)
-        .Method("SetCurrentPage", &Book::SetCurrentPage);
+        .Method("SetCurrentPage", &Book::SetCurrentPage)
+        .Method("TurnPage", &Book::TurnPage);
 }
 
 }  // namespace platform

@@ -29,6 +29,11 @@ public:
     // page is shown instead.
     void SetCurrentPage(int page);
     int pageCount() const { return static_cast<int>(pages.size()); }
+    // Turns one page without a drag (+1 onwards, -1 back), for a tap on a page-turn button: the page
+    // settles over as a released one does, with the page sound. Nothing happens past either end or while
+    // a page is held.
+    void TurnPage(int direction);
+
     // A page is following the finger or settling after a release.
     bool isTurning() const { return dragging_ || settling_; }
 

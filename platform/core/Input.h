@@ -11,7 +11,10 @@ enum class Key { Escape, Space, Enter, Count };
 // turns it into per-frame edges with BeginFrame.
 class Input {
 public:
-    Vector2 mousePosition() const { return position_; }
+    // While a guided move runs (a tap carrying an item along its drag path), game code reads the guided
+    // point instead of the finger.
+    Vector2 mousePosition() const { return guided_ ? guidedPosition_ : position_; }
+    bool pointerGuided() const { return guided_; }
     bool GetMouseButton(int button) const { return button == 0 && held_; }
     bool GetMouseButtonDown(int button) const { return button == 0 && down_; }
     bool GetMouseButtonUp(int button) const { return button == 0 && up_; }
@@ -24,6 +27,10 @@ public:
     void ReleasePointer() { rawHeld_ = false; releasedSinceFrame_ = true; }
     void PressKey(Key key) { rawKey_[static_cast<int>(key)] = true; keyPressedSinceFrame_[static_cast<int>(key)] = true; }
     void ReleaseKey(Key key) { rawKey_[static_cast<int>(key)] = false; }
+
+    // Game side: a guided move of the pointer; real presses are not routed to the UI meanwhile.
+    void GuidePointer(Vector2 screen) { guided_ = true; guidedPosition_ = screen; }
+    void EndGuide() { guided_ = false; }
 
     void BeginFrame() {
         down_ = pressedSinceFrame_;
@@ -39,6 +46,8 @@ public:
 
 private:
     Vector2 position_;
+    Vector2 guidedPosition_;
+    bool guided_ = false;
     bool rawHeld_ = false, pressedSinceFrame_ = false, releasedSinceFrame_ = false;
     bool held_ = false, down_ = false, up_ = false;
     bool rawKey_[static_cast<int>(Key::Count)] = {};

@@ -59,6 +59,8 @@ void ForgetUnlessLive(Ref<SceneObject>& r) {
 }  // namespace
 
 void EventSystem::Process(const Input& input, World& world) {
+    // A guided move drives the drag handlers itself; a finger meanwhile starts nothing.
+    if (input.pointerGuided() && !pressed_) return;
     const bool down = input.GetMouseButtonDown(0);
     if (!down && !pressed_) return;
     const bool up = input.GetMouseButtonUp(0), held = input.GetMouseButton(0);

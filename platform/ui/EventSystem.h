@@ -19,6 +19,7 @@ class World;
 //    end drag (at the release) go to the drag handler found at the press, wherever the pointer is;
 //  - a release over the object that took the press is a click, unless a drag began.
 // An object that is switched off or destroyed while pressed or dragged gets nothing more from that press.
+// While the pointer is guided (Input::GuidePointer) no new press is routed.
 // Nothing is allocated per frame.
 class EventSystem {
 public:

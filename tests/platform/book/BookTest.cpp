@@ -104,6 +104,27 @@ TEST_F(BookTest, AReleasedPageTurnsPastHalfWayAndFallsBackOtherwiseWithThePageSo
     }
 }
 
+// A page-turn button: the page settles over as a released one does, with its sound; past either end nothing
+// turns and nothing sounds.
+TEST_F(BookTest, TurnPageTurnsOnePageWithoutADragAndStopsAtBothEnds) {
+    struct Case {
+        int from, direction, to;
+        bool sound;
+    };
+    const Case cases[] = {{0, 1, 1, true}, {1, 1, 2, true}, {2, -1, 1, true}, {2, 1, 2, false}, {0, -1, 0, false}};
+    driver.Frame();
+    for (const Case& c : cases) {
+        book().SetCurrentPage(c.from);
+        const std::size_t sounds = Sounds().size();
+        book().TurnPage(c.direction);
+        EXPECT_EQ(book().isTurning(), c.sound) << c.from << " turned " << c.direction;
+        driver.Advance(0.5f);
+        EXPECT_EQ(book().currentPage(), c.to) << c.from << " turned " << c.direction;
+        EXPECT_EQ(ShownPages(), std::vector<int>{c.to});
+        EXPECT_EQ(Sounds().size(), sounds + (c.sound ? 1 : 0));
+    }
+}
+
 TEST_F(BookTest, TheTurningPageFollowsTheFingerAndSettlesAfterTheRelease) {
     driver.Frame();
     driver.Press(kGrip);

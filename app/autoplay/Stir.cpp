@@ -1,4 +1,5 @@
-// Stirring seen from above: the finger circles the bowl until the bar is full.
+// Stirring seen from above: the finger circles the bowl until the bar is full. Playing by taps, a tap on the
+// bowl stirs one round (the scene guides the finger round it).
 #include "app/autoplay/Bot.h"
 #include "app/autoplay/Skill.h"
 #include "game/steps/TopViewMixer.h"
@@ -17,6 +18,11 @@ public:
         if (!bowl->activeInHierarchy()) return false;
         const auto centre = bot.Screen(*bowl);
         if (!centre) return false;
+        if (bot.taps) {
+            bot.Acted("tap the bowl to stir");
+            bot.TapAndWait(*centre);
+            return true;
+        }
         bot.Acted("circle the bowl");
         bot.Circle(*centre, 2, 110);
         bot.AfterAction();

@@ -1,5 +1,7 @@
 // Shaping a potato ball: once a scoop of dough lies on the board as a lump, the finger rubs it, back and
-// forth without lifting, until it has become a ball (the step then offers the dough bowl again).
+// forth without lifting, until it has become a ball (the step then offers the dough bowl again). Playing
+// by taps, a tap on the lump rubs it (the lump carries the finger to and fro by itself), again until the
+// ball is there.
 #include "app/autoplay/Bot.h"
 #include "app/autoplay/Skill.h"
 #include "game/steps/PotatoBall.h"
@@ -19,6 +21,11 @@ public:
         if (!step || !step->StartShape || !step->BeforeShape || !step->BeforeShape->activeInHierarchy()) return false;
         const auto centre = bot.Screen(*step->BeforeShape);
         if (!centre) return false;
+        if (bot.taps) {
+            bot.Acted("tap the lump to rub it");
+            bot.TapAndWait(*centre);
+            return true;
+        }
         bot.Acted("rub the lump");
         bot.CountDrag();
         bot.driver.Press(*centre);

@@ -154,13 +154,21 @@ void Autoplay::Decide() {
             idleFrames_ = 0;
             return;
         }
-    // Nothing shown: what a skill did last without the step moving on is tried again.
-    if (++idleFrames_ >= kIdleBeforeRetry) {
+    // Nothing shown: what a skill did last without the step moving on is tried again, but not while a
+    // progress bar shows (the step is cooking; a child waits for it).
+    if (StepAtWork()) {
+        idleFrames_ = 0;
+    } else if (++idleFrames_ >= kIdleBeforeRetry) {
         idleFrames_ = 0;
         for (auto& skill : skills_)
             if (skill->Retry(bot_)) return;
     }
     bot_.driver.Frame();
+}
+
+bool Autoplay::StepAtWork() const {
+    const SceneObject* loader = bot_.engine.world.Find("Loader");
+    return loader && loader->activeInHierarchy();
 }
 
 bool Autoplay::CloseAdvert() {

@@ -46,6 +46,7 @@ private:
     std::vector<int> PlayableDishes() const;
     void Decide();
     bool CloseAdvert();
+    bool StepAtWork() const;
     bool CoverUp() const;
     int Coins() const;
     int Stars() const;

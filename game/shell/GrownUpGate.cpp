@@ -38,6 +38,7 @@ bool GrownUpGate::Ask(std::function<void()> passed, std::function<void()> cancel
     cancelled_ = std::move(cancelled);
     NewQuestion();
     panel->SetActive(true);
+    platform::Log::Info("GrownUpGate: asking");
     return true;
 }
 
@@ -74,6 +75,7 @@ void GrownUpGate::Cancel() {
     if (!asking_) return;
     auto cancelled = std::move(cancelled_);
     Close();
+    platform::Log::Info("GrownUpGate: cancelled");
     if (cancelled) cancelled();
 }
 

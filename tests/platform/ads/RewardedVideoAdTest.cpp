@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "AdEventRecorder.h"
@@ -45,6 +46,19 @@ TEST_F(RewardedVideoShow, WatchedToItsEndRewardsThenStaysUpUntilClosed) {
     ads.Update(0.1);
     EXPECT_EQ(recorder.Take(), Events{"closed"});
     EXPECT_EQ(ads.Showing(), FullScreenAd::None);
+}
+
+TEST_F(RewardedVideoShow, HoldsStillWhileTheGateAsksAboutATapAndGoesOnAfterACancel) {
+    std::function<void(bool)> answer;
+    ads.SetClickThroughGate([&](std::function<void(bool)> done) { answer = std::move(done); });
+    RunFor(ads, 3.0);
+    ASSERT_TRUE(ads.ClickShowing());
+    RunFor(ads, 30.0);
+    EXPECT_NEAR(ads.VideoElapsed(), 3.0, 1e-6);
+    EXPECT_TRUE(recorder.Take().empty());
+    answer(false);
+    RunFor(ads, 12.0);
+    EXPECT_EQ(recorder.Take(), Events{"rewarded:10 coins"});
 }
 
 TEST_F(RewardedVideoShow, CannotBeClosedInItsFirstFiveSecondsAndThenGrantsNothing) {

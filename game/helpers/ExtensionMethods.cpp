@@ -335,6 +335,11 @@ void ExtensionMethods::arrowhandAnim(Obj obj, Obj startPosObj, Obj endPosObj, fl
     SlideBetween(obj, startPosObj, endPosObj, Settings(time, TweenCurve::Linear, TweenLoop::Loop));
 }
 
+void ExtensionMethods::arrowhandAnim(Obj obj, Obj startPosObj, Vector3 endPosition, float time) {
+    obj->SetActive(true);
+    SlideTo(obj, startPosObj, endPosition, Settings(time, TweenCurve::Linear, TweenLoop::Loop));
+}
+
 void ExtensionMethods::resetObjPos(Obj obj, Vector3 Position, bool /*HideAfterAnim*/) {
     moveTo(obj, obj, Position, 0.3f);
 }

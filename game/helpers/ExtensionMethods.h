@@ -96,6 +96,8 @@ public:
                              std::string onComplete);
     // The hand hint: slides from start to end, over and over, until HideHand.
     static void arrowhandAnim(Obj obj, Obj startPosObj, Obj endPosObj, float time);
+    // The same hint ending at a point: where the finger must go when what counts is off the finger.
+    static void arrowhandAnim(Obj obj, Obj startPosObj, Vector3 endPosition, float time);
     // From wherever the object is now, in 0.3 s; it stays visible whatever HideAfterAnim says.
     static void resetObjPos(Obj obj, Vector3 Position, bool HideAfterAnim);
     // Turns from the current rotation; startRotation has never been used.

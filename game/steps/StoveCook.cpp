@@ -34,7 +34,7 @@ void StoveCook::StoveOnOFF() {
         isStove = false;
         EM::popUp(spoon, 0, 1, 0.75f);
         SmokePart->SetActive(false);
-        EM::arrowhandAnim(hand, spoon, Omlet1, 1);
+        SpoonHint(spoon, Omlet1);
         return;
     }
     isStove = true;
@@ -146,7 +146,7 @@ void StoveCook::onDragTool() {
     dist = EM::getDistance(spoonOmlet, Omlet2);
     if (dist < 0.5f) {
         isCatched = true;
-        EM::arrowhandAnim(hand, spoonOmlet, Plate, 1);
+        SpoonHint(spoonOmlet, Plate);
         EM::popUp(Plate, 0, 1, 0.75f);
         // From now on a miss brings the spoon back to the pan with the food on it.
         Pos = spoon->transform().position();
@@ -159,7 +159,12 @@ void StoveCook::onDragTool() {
 void StoveCook::EndDragTool() {
     const bool served = isCatched && EM::getDistance(spoonOmlet, Plate) < 2;
     spoon->transform().SetPosition(Pos);
-    if (!served) return;
+    if (!served) {
+        // A miss: the hand shows the way again, to the plate with the food, else to the pan.
+        if (isCatched) SpoonHint(spoonOmlet, Plate);
+        else if (Omlet2->activeInHierarchy()) SpoonHint(spoon, Omlet1);
+        return;
+    }
     EM::HideHand(hand);
     isCatched = false;
     spoonOmlet->SetActive(false);
@@ -168,6 +173,16 @@ void StoveCook::EndDragTool() {
     nextBtn->SetActive(true);
     settingsMngr->RevealSnd();
     EM::PlayRewardParticle(OmletOnPlate);
+}
+
+void StoveCook::SpoonHint(const Obj& from, const Obj& target) {
+    // Measured as the spoon stands at full size: it may still be popping up from nothing.
+    platform::Transform& t = spoon->transform();
+    const platform::Vector3 scale = t.localScale;
+    t.localScale = {1, 1, 1};
+    const platform::Vector3 grip = t.position() - spoonOmlet->transform().position();
+    t.localScale = scale;
+    EM::arrowhandAnim(hand, from, target->transform().position() + grip, 1);
 }
 
 void StoveCook::Describe(platform::TypeBuilder<StoveCook>& t) {

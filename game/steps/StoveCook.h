@@ -61,5 +61,8 @@ public:
 
 private:
     void DoRequiredAnim();
+    // The hand from `from` to where the finger has to go so that the food on the spoon reaches `target`:
+    // the catch and the serving are measured from the food, which may sit off the finger.
+    void SpoonHint(const Obj& from, const Obj& target);
     void Offer(const Obj& ingredient);
 };

@@ -58,6 +58,11 @@ void AudioSource::Play() {
     if (AudioDevice* device = AudioDevice::Current()) device->Play(*this);
 }
 
+void AudioSource::HandTo(AudioDevice& device) const {
+    if (!isPlaying()) return;
+    device.Play(*this);
+}
+
 void AudioSource::Stop() {
     state_ = State::Stopped;
     oneShotsUntil_ = 0;

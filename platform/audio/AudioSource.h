@@ -7,6 +7,7 @@ namespace platform {
 
 template <class T>
 class TypeBuilder;
+class AudioDevice;
 
 // A clip player on a scene object. Playback runs on the installed AudioDevice (none: silent), while the
 // source keeps its own account of what plays so that isPlaying needs no answer from the device. Clip
@@ -41,6 +42,9 @@ public:
     // True from Play until Stop, or until a clip that does not loop has run its length; false while paused.
     // A muted source still plays.
     bool isPlaying() const;
+    // A device installed while this source plays (the window opens its sound after the first frame) is
+    // handed the clip, from its start, so nothing the game started before is silent.
+    void HandTo(AudioDevice& device) const;
 
     void OnEnable() override;
     void OnDisable() override;

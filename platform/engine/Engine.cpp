@@ -1,7 +1,10 @@
 #include "platform/engine/Engine.h"
 
 #include <stdexcept>
+#include <vector>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/core/SceneObject.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/UiFades.h"
 
@@ -31,7 +34,22 @@ Engine::~Engine() {
     Prefs::Use(nullptr);
 }
 
-void Engine::UseAudioDevice(AudioDevice* device) { AudioDevice::Use(device ? device : &recordedAudio); }
+void Engine::UseAudioDevice(AudioDevice* device) {
+    AudioDevice* next = device ? device : &recordedAudio;
+    if (next == AudioDevice::Current()) return;
+    AudioDevice::Use(next);
+    // What already plays (the music a scene started on its first frame) goes on the new device.
+    std::vector<const Transform*> open;
+    for (const SceneObject* root : world.roots()) open.push_back(&root->transform());
+    while (!open.empty()) {
+        const Transform* t = open.back();
+        open.pop_back();
+        for (const auto& c : t->gameObject().components())
+            if (const auto* source = dynamic_cast<const AudioSource*>(c.get()); source && source->isActiveAndEnabled())
+                source->HandTo(*next);
+        for (const SceneObject* child : t->children()) open.push_back(&child->transform());
+    }
+}
 
 Engine& Engine::Current() {
     if (!g_engine) throw std::logic_error("no engine is running");

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -204,6 +205,20 @@ void ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         auto from = ScreenPoint(cmd, a[0]);
         auto x = number(1), y = number(2);
         if (from && x && y) driver_.Drag(*from, {*x, *y});
+    } else if (cmd.name == "drag-hint") {
+        // Exactly along the hand hint: press where its looping slide starts, release where it ends.
+        if (!Args(cmd, 1, 1)) return;
+        SceneObject* hand = Object(cmd, a[0]);
+        if (!hand) return;
+        std::optional<std::pair<Vector3, Vector3>> slide;
+        engine_.tweens.ForEachPositionTween([&](const SceneObject& o, Vector3 from, Vector3 to, TweenLoop loop) {
+            if (&o == hand && loop != TweenLoop::None && !slide) slide = std::pair{from, to};
+        });
+        if (!slide || !hand->activeInHierarchy()) return Fail(cmd, "'" + a[0] + "' shows no hint now");
+        const Camera* camera = Camera::main(world);
+        if (!camera) return Fail(cmd, "there is no main camera to aim with");
+        const Vector3 from = camera->WorldToScreenPoint(slide->first), to = camera->WorldToScreenPoint(slide->second);
+        driver_.Drag({from.x, from.y}, {to.x, to.y});
     } else if (cmd.name == "swipe") {
         if (!Args(cmd, 1, 2)) return;
         static const std::map<std::string, Vector2, std::less<>> kDirections = {

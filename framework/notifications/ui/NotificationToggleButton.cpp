@@ -10,6 +10,8 @@ void NotificationToggleButton::Describe(platform::TypeBuilder<NotificationToggle
 
 void NotificationToggleButton::OnEnable() {
     if (!_notificationsHandler) _notificationsHandler = PelburyGameManager::NotificationHandler();
+    // The switch shows what is stored (switched off before a restart stays off), without storing it again.
+    if (_toggle && _notificationsHandler) _toggle->SetIsOnWithoutNotify(_notificationsHandler->GetEnabledState());
 }
 
 void NotificationToggleButton::OnValueChanged(bool isEnabled) {

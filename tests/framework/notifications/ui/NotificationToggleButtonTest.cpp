@@ -46,12 +46,31 @@ TEST_F(NotificationToggle, SwitchingTheToggleStoresThePlayersChoiceThroughTheSce
     object.AddComponent<NotificationToggleButton>();
     toggle.onValueChanged.persistent.push_back(
         {object, "NotificationToggleButton", "OnValueChanged", {}, false});
-    EXPECT_TRUE(toggle.isOn()) << "it shows what the scene sets, not the stored switch";
+    EXPECT_TRUE(toggle.isOn()) << "nothing stored yet: reminders are on";
 
     toggle.SetIsOn(false);
     EXPECT_EQ(platform::Prefs::GetInt("Notification_Manager_Enabled", -1), 0);
     EXPECT_FALSE(PelburyGameManager::NotificationHandler()->GetEnabledState());
     toggle.SetIsOn(true);
+    EXPECT_EQ(platform::Prefs::GetInt("Notification_Manager_Enabled", -1), 1);
+}
+
+// Switched off, then the game restarts: the bell shows off (its "on" picture hidden), and showing it
+// stores nothing.
+TEST_F(NotificationToggle, AfterARestartTheToggleShowsTheStoredSwitch) {
+    platform::Prefs::SetInt("Notification_Manager_Enabled", 0);
+    platform::SceneObject& object = world.CreateObject("Notifications");
+    platform::SceneObject& on = world.CreateObject("On", &object.transform());
+    auto& toggle = object.AddComponent<platform::Toggle>();
+    toggle.graphic = &on;
+    toggle.onValueChanged.persistent.push_back(
+        {object, "NotificationToggleButton", "OnValueChanged", {}, false});
+    object.AddComponent<NotificationToggleButton>();
+    EXPECT_FALSE(toggle.isOn());
+    EXPECT_FALSE(on.activeSelf());
+    EXPECT_EQ(platform::Prefs::GetInt("Notification_Manager_Enabled", -1), 0);
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(on.activeSelf());
     EXPECT_EQ(platform::Prefs::GetInt("Notification_Manager_Enabled", -1), 1);
 }
 

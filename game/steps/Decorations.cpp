@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 using EM = ExtensionMethods;
@@ -49,6 +50,8 @@ void Decorations::Panel2BtnClickFun(int n) {
         if (NativeSize) image.SetNativeSize();
     }
     if (isRewardAvailable) CheckRewardLocks();
+    if (At(CheckArr, n) == 1) GuideNext();
+    else ShowDragCue();
 }
 
 std::string Decorations::RewardKey(int item) const { return "REWARD" + LevelName + std::to_string(item); }
@@ -79,6 +82,7 @@ void Decorations::CheckRewardLocks() {
 }
 
 void Decorations::OnBeginDrag(Obj obj) {
+    if (guideHand) EM::HideHand(guideHand);
     CurrObj = obj;
     CurrID = ItemNames::IndexOf(*obj, "Decorations");
     platform::Transform& t = obj->transform();
@@ -106,6 +110,38 @@ void Decorations::OnEndDrag() {
     t.SetParent(TempParent ? &TempParent->transform() : nullptr);
     t.SetSiblingIndex(TempIndex);
     t.SetPosition(pos);
+    if (At(CheckArr, currbtn) == 1) GuideNext();
+    else ShowDragCue();
+}
+
+void Decorations::ShowDragCue() {
+    if (!guideHand) return;
+    const auto slot = std::find_if(Panel2Content.begin(), Panel2Content.end(), [](const Obj& s) {
+        const auto* group = s ? s->GetComponent<platform::CanvasGroup>() : nullptr;
+        return s && s->activeInHierarchy() && (!group || group->blocksRaycasts);
+    });
+    if (slot == Panel2Content.end()) return;
+    EM::HideHand(guideHand);
+    EM::SetScale(guideHand, 1);
+    EM::arrowhandAnim(guideHand, *slot, FinalCake, 1);
+}
+
+void Decorations::GuideNext() {
+    if (!guideHand) return;
+    if (std::find(CheckArr.begin(), CheckArr.end(), 0) == CheckArr.end()) return PointAt(DoneBtn);
+    for (std::size_t n = 0; n < CheckArr.size() && n < categoryButtons.size(); ++n)
+        if (CheckArr[n] == 0) return PointAt(categoryButtons[n]);
+    EM::HideHand(guideHand);
+}
+
+// A tap shown on the spot: the hand sits on the button and presses it, over and over.
+void Decorations::PointAt(const Obj& target) {
+    EM::HideHand(guideHand);
+    if (!target) return;
+    guideHand->SetActive(true);
+    guideHand->transform().SetPosition(target->transform().position());
+    EM::SetScale(guideHand, 1);
+    EM::scaleToLoop(guideHand, 0.8f, 0.8f, 1, 0.45f);
 }
 
 void Decorations::RewardButtonClick(Obj obj) {
@@ -147,6 +183,7 @@ void Decorations::RewardUnlock() {
 }
 
 void Decorations::Describe(platform::TypeBuilder<Decorations>& t) {
+    t.Field("guideHand", &Decorations::guideHand).Field("categoryButtons", &Decorations::categoryButtons);
     t.Field("settingMngr", &Decorations::settingMngr)
         .Field("FinalCake", &Decorations::FinalCake)
         .Field("DoneBtn", &Decorations::DoneBtn)

@@ -55,6 +55,11 @@ public:
     bool isVideoAdAvailable = false;
     std::string LevelName;
     platform::Ref<platform::ParticleSystem> RewardPart;
+    // Guidance, optional: while a category is open this hand slides from an item to the dish (again after
+    // a miss); once the category is decorated it pulses on the next category's button, at the end on the
+    // done button.
+    Obj guideHand;
+    Objs categoryButtons;
 
     void Start() override;
 
@@ -73,4 +78,7 @@ private:
     std::string RewardKey(int item) const;
     bool IsLocked(int item) const;
     void RewardUnlock();
+    void ShowDragCue();
+    void GuideNext();
+    void PointAt(const Obj& target);
 };

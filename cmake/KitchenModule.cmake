@@ -9,6 +9,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   list(APPEND KITCHEN_WARNINGS -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
        -Wno-stringop-overread)
 endif()
+# clang 14 with its own libc++ (the browser build) has only <experimental/coroutine>, and warns about it.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+  list(APPEND KITCHEN_WARNINGS -Wno-deprecated-experimental-coroutine)
+endif()
 
 # Every target parses the same heavy headers (the JSON library behind scene data, GoogleTest in tests);
 # they are precompiled once per build and reused. SDL's targets are left out: pkg-config hands them

@@ -1,9 +1,9 @@
 #include "game/ads/MediationHandlerBase.h"
 
-#include <charconv>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/StdCompat.h"
 #include "platform/core/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Screen.h"
@@ -18,7 +18,7 @@ platform::ads::AdService& Sdk() { return platform::Engine::Current().ads; }
 // The shortest text that reads back as the same double: 10 is "10", 2.5 is "2.5".
 std::string ShortestDecimal(double value) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    const auto end = platform::ToChars(text, text + sizeof text, value).ptr;
     return std::string(text, end);
 }
 

@@ -57,7 +57,7 @@ void Decorations::Panel2BtnClickFun(int n) {
 std::string Decorations::RewardKey(int item) const { return "REWARD" + LevelName + std::to_string(item); }
 
 bool Decorations::IsLocked(int item) const {
-    return std::ranges::find(RewardLockID, item) != RewardLockID.end() &&
+    return std::find(RewardLockID.begin(), RewardLockID.end(), item) != RewardLockID.end() &&
            Prefs().GetInt(RewardKey(item), 0) == 0;
 }
 
@@ -103,7 +103,8 @@ void Decorations::OnEndDrag() {
         ImageOf(*layer).sprite = At(MainSpr, CurrID);
         At(CheckArr, currbtn) = 1;
         DropPart->Emit(kBurst);
-        if (std::ranges::all_of(CheckArr, [](int done) { return done == 1; })) DoneBtn->SetActive(true);
+        if (std::all_of(CheckArr.begin(), CheckArr.end(), [](int done) { return done == 1; }))
+            DoneBtn->SetActive(true);
     }
     // The panel keeps every item: it goes back where it was.
     platform::Transform& t = CurrObj->transform();
@@ -172,8 +173,8 @@ void Decorations::RewardUnlock() {
         RewardPart->Emit(kBurst);
     }
     button->transform().SetParent(&RewardButtonParent->transform());
-    const auto slot =
-        std::ranges::find_if(Panel2Content, [&](const Obj& s) { return s->name == button->name; });
+    const auto slot = std::find_if(Panel2Content.begin(), Panel2Content.end(),
+                                   [&](const Obj& s) { return s->name == button->name; });
     if (slot != Panel2Content.end()) EM::EnableDrag(*slot, true);
     button->SetActive(false);
     // Matches no item until the next lock pass names the button again.

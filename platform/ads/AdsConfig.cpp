@@ -1,11 +1,12 @@
 #include "platform/ads/AdsConfig.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
 #include <type_traits>
+
+#include "platform/core/StdCompat.h"
 
 namespace platform::ads {
 namespace {
@@ -20,7 +21,7 @@ template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const auto [stop, error] = FromChars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     if constexpr (std::is_floating_point_v<Number>) {
         if (!std::isfinite(value)) return std::nullopt;

@@ -31,7 +31,8 @@ void Animator::SetTrigger(std::string_view trigger) {
         Log::Warning("Animator on '" + gameObject().name + "' has no trigger '" + std::string(trigger) + "'");
         return;
     }
-    if (std::ranges::find(triggers_, trigger) == triggers_.end()) triggers_.emplace_back(trigger);
+    if (std::find(triggers_.begin(), triggers_.end(), trigger) == triggers_.end())
+        triggers_.emplace_back(trigger);
 }
 
 void Animator::ResetTrigger(std::string_view trigger) { std::erase(triggers_, trigger); }
@@ -77,7 +78,7 @@ void Animator::Enter(int state) {
 
 bool Animator::TakeTriggeredTransition() {
     for (const AnimatorTransition& t : controller.states[current_].transitions) {
-        const auto set = std::ranges::find(triggers_, t.trigger);
+        const auto set = std::find(triggers_.begin(), triggers_.end(), t.trigger);
         if (set == triggers_.end()) continue;
         triggers_.erase(set);
         return Enter(t.to);

@@ -22,13 +22,15 @@ void CheckTarget(const AnimatorController& c, const std::string& target, const s
 }  // namespace
 
 int AnimatorController::Find(std::string_view name) const {
-    const auto it = std::ranges::find(states, name, &AnimatorState::name);
+    const auto it =
+        std::find_if(states.begin(), states.end(), [&](const AnimatorState& s) { return s.name == name; });
     return it == states.end() ? -1 : static_cast<int>(it - states.begin());
 }
 
 bool AnimatorController::HasTrigger(std::string_view trigger) const {
-    return std::ranges::any_of(states, [&](const AnimatorState& s) {
-        return std::ranges::find(s.transitions, trigger, &AnimatorTransition::trigger) != s.transitions.end();
+    return std::any_of(states.begin(), states.end(), [&](const AnimatorState& s) {
+        return std::any_of(s.transitions.begin(), s.transitions.end(),
+                           [&](const AnimatorTransition& t) { return t.trigger == trigger; });
     });
 }
 

@@ -52,15 +52,14 @@ void HeadlessAudioDevice::SetLoop(const AudioSource& source, bool loop) {
 }
 
 int HeadlessAudioDevice::Starts(std::string_view source, std::string_view clip) const {
-    return static_cast<int>(std::ranges::count_if(events_, [&](const AudioEvent& e) {
+    return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const AudioEvent& e) {
         return IsStart(e) && e.source == source && (clip.empty() || e.clip == clip);
     }));
 }
 
 std::string HeadlessAudioDevice::LastClip(std::string_view source) const {
-    const auto last = std::ranges::find_if(events_.rbegin(), events_.rend(), [&](const AudioEvent& e) {
-        return IsStart(e) && e.source == source;
-    });
+    const auto last = std::find_if(events_.rbegin(), events_.rend(),
+                                   [&](const AudioEvent& e) { return IsStart(e) && e.source == source; });
     return last == events_.rend() ? std::string() : last->clip;
 }
 

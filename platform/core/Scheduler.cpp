@@ -144,17 +144,17 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
     s->resumeAt = s->scheduler->now() + seconds;
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     auto& child = handle_.promise();
     child.state = parent.promise().state;
     child.continuation = parent;
     return handle_;
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> h) noexcept {
     if (auto next = h.promise().continuation) return next;
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
 }  // namespace platform

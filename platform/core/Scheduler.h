@@ -18,7 +18,7 @@ struct RoutineState {
     ObjectId owner;
     Scheduler* scheduler = nullptr;
     Routine root;
-    std::coroutine_handle<> leaf;  // the innermost routine that is waiting
+    coro::coroutine_handle<> leaf;  // the innermost routine that is waiting
     long resumeFrame = 0;
     double resumeAt = 0;
     bool done = false;

@@ -58,8 +58,9 @@ void DebugGui::Label(const GuiRect& rect, std::string_view text, const GUIStyle&
 bool DebugGui::Button(const GuiRect& rect, std::string_view text, const GUIStyle& style) {
     GuiItem* item = Record(GuiItem::Kind::Button, rect, text, style);
     if (!item) return false;
-    const auto click = std::ranges::find_if(
-        armed_, [&](const Click& c) { return c.byCaption ? c.caption == text : rect.Contains(c.point); });
+    const auto click = std::find_if(armed_.begin(), armed_.end(), [&](const Click& c) {
+        return c.byCaption ? c.caption == text : rect.Contains(c.point);
+    });
     if (click == armed_.end()) return false;
     armed_.erase(click);
     item->clicked = true;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/StdCompat.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Camera.h"
@@ -17,7 +18,7 @@ namespace {
 
 std::optional<float> ToFloat(const std::string& s) {
     float v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto [end, ec] = FromChars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return v;
 }

@@ -1,6 +1,5 @@
 #include "platform/scene/ImageInfo.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +7,8 @@
 #include <iterator>
 #include <optional>
 #include <utility>
+
+#include "platform/core/StdCompat.h"
 
 namespace platform {
 namespace {
@@ -147,7 +148,7 @@ std::optional<double> ParseLength(std::string_view value) {
     value = Trim(value);
     double number = 0;
     const char* end = value.data() + value.size();
-    const auto [unitStart, ec] = std::from_chars(value.data(), end, number);
+    const auto [unitStart, ec] = FromChars(value.data(), end, number);
     if (ec != std::errc{} || !std::isfinite(number) || number <= 0) return std::nullopt;
     const std::string_view unit(unitStart, static_cast<std::size_t>(end - unitStart));
     static constexpr std::pair<std::string_view, double> kUnits[] = {
@@ -165,7 +166,7 @@ std::optional<std::pair<double, double>> ParseViewBoxSize(std::string_view value
     const char* end = p + value.size();
     for (double& number : numbers) {
         while (p != end && (IsSpace(*p) || *p == ',')) ++p;
-        const auto [next, ec] = std::from_chars(p, end, number);
+        const auto [next, ec] = FromChars(p, end, number);
         if (ec != std::errc{} || !std::isfinite(number)) return std::nullopt;
         p = next;
     }

@@ -3,7 +3,6 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <ranges>
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/TypeInfo.h"
@@ -111,7 +110,7 @@ SceneObject* SceneLoader::BuildObject(const nlohmann::json& node, Transform* par
     r.Register(path, object);
     ObjectNode::ApplyProperties(node, object, r);
     // Inner instances first, so that the file that placed a prefab has the last word.
-    for (PrefabInstance* instance : placing_ | std::views::reverse) instance->ApplyToObject(object, path);
+    for (auto it = placing_.rbegin(); it != placing_.rend(); ++it) (*it)->ApplyToObject(object, path);
 
     if (const auto components = node.find("components"); components != node.end()) {
         FieldReader::Scope scope(r, "components");
@@ -243,8 +242,8 @@ void SceneLoader::BuildComponent(const nlohmann::json& node, SceneObject& object
                 sources.push_back({it.key(), &*it, &r});
         }
     }
-    for (PrefabInstance* instance : placing_ | std::views::reverse)
-        instance->ApplyToComponent(component, sources);
+    for (auto it = placing_.rbegin(); it != placing_.rend(); ++it)
+        (*it)->ApplyToComponent(component, sources);
     ReadFields(component, sources);
 }
 

@@ -50,8 +50,8 @@ std::string Screenshotter::Save(const Engine& engine, const std::filesystem::pat
 
 bool Screenshotter::IsShotName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
-    return std::ranges::all_of(
-        name, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
 }
 
 std::string Screenshotter::SaveShot(const Engine& engine, const std::filesystem::path& folder,

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/ads/api/IEvent.h"
+#include "platform/core/StdCompat.h"
 
 namespace Tovarix::Ads::Api {
 
@@ -59,7 +59,7 @@ private:
         } while (!_callbacks.compare_exchange_weak(current, next));
     }
 
-    std::atomic<std::shared_ptr<const List>> _callbacks{std::make_shared<const List>()};
+    platform::AtomicSharedPtr<const List> _callbacks{std::make_shared<const List>()};
 };
 
 using StringEvent = Event<const std::string&>;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <random>
-#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -43,7 +42,7 @@ public:
     static std::span<const T> GetAllItems() {
         static constexpr auto sorted = [] {
             auto values = EnumTraits<T>::Values;
-            std::ranges::sort(values, {}, Underlying<T>);
+            std::sort(values.begin(), values.end(), [](T a, T b) { return Underlying(a) < Underlying(b); });
             return values;
         }();
         return sorted;
@@ -52,10 +51,55 @@ public:
     template <DeclaredEnum T>
     static std::span<const T> GetAllItems(T) { return GetAllItems<T>(); }
 
-    // Lazily, the declared values all of whose bits are set in value (so a declared 0 always).
+    // The declared values all of whose bits are set in a flag set (so a declared 0 always), found lazily
+    // while walking the sorted list.
     template <DeclaredEnum T>
-    static auto GetAllSelectedItems(T value) {
-        return GetAllItems<T>() | std::views::filter([value](T v) { return Contains(value, v); });
+    class SelectedItems {
+    public:
+        class iterator {
+        public:
+            using value_type = T;
+            using difference_type = std::ptrdiff_t;
+            using reference = T;
+            using pointer = void;
+            using iterator_category = std::forward_iterator_tag;
+
+            iterator() = default;
+            iterator(const T* at, const T* end, T set) : _at(at), _end(end), _set(set) { SkipUnselected(); }
+            T operator*() const { return *_at; }
+            iterator& operator++() {
+                ++_at;
+                SkipUnselected();
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator before = *this;
+                ++*this;
+                return before;
+            }
+            friend bool operator==(const iterator& a, const iterator& b) { return a._at == b._at; }
+
+        private:
+            void SkipUnselected() {
+                while (_at != _end && !Contains(_set, *_at)) ++_at;
+            }
+            const T* _at = nullptr;
+            const T* _end = nullptr;
+            T _set{};
+        };
+
+        explicit SelectedItems(T set) : _set(set) {}
+        iterator begin() const { return {All().data(), All().data() + All().size(), _set}; }
+        iterator end() const { return {All().data() + All().size(), All().data() + All().size(), _set}; }
+
+    private:
+        static std::span<const T> All() { return GetAllItems<T>(); }
+        T _set;
+    };
+
+    template <DeclaredEnum T>
+    static SelectedItems<T> GetAllSelectedItems(T value) {
+        return SelectedItems<T>(value);
     }
 
     template <DeclaredEnum T>

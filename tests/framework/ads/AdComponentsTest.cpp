@@ -40,11 +40,15 @@ protected:
         });
     }
 
+public:
+    // Public so that a test can take its address: a protected member's address is only reachable
+    // through the test's own class, which the case table cannot name.
     template <typename T>
     void Place(const std::string& name) {
         world.CreateObject(name).AddComponent<T>();
     }
 
+protected:
     platform::World world;
     std::shared_ptr<FakeAdNetwork> network = std::make_shared<FakeAdNetwork>();
     std::shared_ptr<SingleAdvertisementHandler> handler =

@@ -33,7 +33,7 @@ public:
 
     long Requests(platform::ads::AdFormat format) const {
         const auto& all = engine.ads.Requests();
-        return std::ranges::count_if(all, [format](const auto& r) { return r.format == format; });
+        return std::count_if(all.begin(), all.end(), [format](const auto& r) { return r.format == format; });
     }
 
     platform::LogCapture log;

@@ -18,8 +18,10 @@ protected:
     void SetUp() override { engine.Frame(0.1f); }
 
     int Count(const std::string& source, AudioAction action) const {
-        return static_cast<int>(std::ranges::count_if(
-            audio.Events(), [&](const AudioEvent& e) { return e.source == source && e.action == action; }));
+        const auto& events = audio.Events();
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const AudioEvent& e) {
+            return e.source == source && e.action == action;
+        }));
     }
 };
 

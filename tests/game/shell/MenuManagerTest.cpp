@@ -38,7 +38,8 @@ protected:
         return out;
     }
     bool LogHasLine(const std::string& line) const {
-        return std::ranges::find(log.Lines(), line) != log.Lines().end();
+        const auto& lines = log.Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 };
 

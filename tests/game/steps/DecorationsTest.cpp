@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/ads/CG_MediationHandler.h"
@@ -133,7 +134,7 @@ TEST_F(DecorationsTest, AWatchedVideoUnlocksTheItemForGoodAndAnAbandonedOneLeave
     EXPECT_EQ(Get<platform::ParticleSystem>("Canvas/RewardFx").Particles().size(), 40u);
     EXPECT_EQ(WorldOf("Canvas/RewardFx"), lock.transform().position());
     const auto& lines = log.Lines();
-    const auto got = std::ranges::find(lines, "Got Reward Call from Ads");
+    const auto got = std::find(lines.begin(), lines.end(), "Got Reward Call from Ads");
     ASSERT_NE(got, lines.end());
     ASSERT_GE(std::distance(got, lines.end()), 3);
     EXPECT_EQ(*(got + 1), "Rewarding Method Started");

@@ -81,7 +81,8 @@ TEST_F(VegetablesCutManagerTest, EverySwipeShowsTheNextStageAndTheLastVegetableE
 
 TEST_F(VegetablesCutManagerTest, ARedOnionIsLoggedByItsDigitAndItsOnlyCutEndsTheStep) {
     Play(0);
-    EXPECT_EQ(std::ranges::count(log.Lines(), std::string("0")), 1);
+    const auto& lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("0")), 1);
     EXPECT_TRUE(Active("Canvas/Guides/ROnion/Cut0"));
     Cutting().cutVegatable();
     EXPECT_EQ(Picture("Canvas/Panel0/Onion"), "next");

@@ -1,14 +1,14 @@
-#include "framework/common/extentions/CollectionExtentions.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <forward_list>
 #include <list>
-#include <ranges>
 #include <set>
 #include <stdexcept>
 #include <vector>
+
+#include "framework/common/extentions/CollectionExtentions.h"
 
 using Tovarix::Common::Extentions::CollectionExtentions;
 
@@ -30,8 +30,8 @@ TEST(CollectionExtentions, RandomElementComesFromAnyKindOfSequence) {
     EXPECT_EQ(Draw(list), all);
     EXPECT_EQ(Draw(array), all);
     EXPECT_EQ(Draw(linked), all);
-    EXPECT_EQ(Draw(std::views::iota(0, 9) | std::views::filter([](int v) { return v % 4 == 1; })),
-              (std::set<int>{1, 5}));
+    std::forward_list<int> forwardOnly{1, 5};
+    EXPECT_EQ(Draw(forwardOnly), (std::set<int>{1, 5}));
 }
 
 TEST(CollectionExtentions, EmptyCollectionIsAnIndexError) {
@@ -50,11 +50,11 @@ TEST(CollectionExtentions, PopRemovesOneEqualElement) {
     while (!bowl.empty()) {
         const auto before = bowl;
         const int picked = CollectionExtentions::PopRandomElement(bowl);
-        EXPECT_EQ(std::ranges::count(bowl, picked), 0);
+        EXPECT_EQ(std::count(bowl.begin(), bowl.end(), picked), 0);
         EXPECT_EQ(bowl.size() + 1, before.size());
         popped.push_back(picked);
     }
-    std::ranges::sort(popped);
+    std::sort(popped.begin(), popped.end());
     EXPECT_EQ(popped, (std::vector<int>{1, 2, 3, 4}));
 }
 

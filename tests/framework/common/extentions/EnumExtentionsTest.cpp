@@ -1,12 +1,14 @@
-#include "framework/common/extentions/EnumExtentions.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
+
+#include "framework/common/extentions/EnumExtentions.h"
 
 using Tovarix::Common::ArgumentException;
 using Tovarix::Common::Extentions::EnumExtentions;
@@ -40,7 +42,7 @@ namespace {
 
 template <typename Range>
 auto Collect(Range&& range) {
-    std::vector<std::ranges::range_value_t<Range>> values;
+    std::vector<std::remove_cvref_t<decltype(*std::begin(range))>> values;
     for (auto value : range) values.push_back(value);
     return values;
 }

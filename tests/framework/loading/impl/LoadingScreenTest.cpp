@@ -38,10 +38,12 @@ protected:
     }
 
     bool Covered() const { return Active(*canvas) && Active(*background) && Active(*overlay); }
-    int Count(const std::string& entry) const { return static_cast<int>(std::ranges::count(journal, entry)); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+    }
     int ScreenLogs() const {
-        return static_cast<int>(
-            std::ranges::count_if(journal, [](const std::string& e) { return e.starts_with("screen "); }));
+        return static_cast<int>(std::count_if(journal.begin(), journal.end(),
+                                              [](const std::string& e) { return e.starts_with("screen "); }));
     }
 
     platform::SceneObject* canvas = nullptr;

@@ -36,6 +36,7 @@ bool GrownUpGate::Ask(std::function<void()> passed, std::function<void()> cancel
     asking_ = true;
     passed_ = std::move(passed);
     cancelled_ = std::move(cancelled);
+    answered_ = 0;
     NewQuestion();
     panel->SetActive(true);
     platform::Log::Info("GrownUpGate: asking");
@@ -48,6 +49,12 @@ void GrownUpGate::Update() {
     heldFor_ += world().time.unscaledDeltaTime;
     ShowHold(heldFor_ / holdSeconds);
     if (heldFor_ + 1e-4f < holdSeconds) return;
+    if (++answered_ < sumsInARow) {
+        // The next sum wants a new press: the finger that answered this one is not taken as held.
+        NewQuestion();
+        held_ = 0;
+        return;
+    }
     auto passed = std::move(passed_);
     Close();
     platform::Log::Info("GrownUpGate: passed");
@@ -57,7 +64,9 @@ void GrownUpGate::Update() {
 void GrownUpGate::KeyDown(int digit) {
     if (!asking_) return;
     if (digit != answer_) {
-        // A guess asks a new sum, so pressing keys in turn never walks onto the answer.
+        // A guess asks a new sum and starts the row again, so pressing keys in turn never walks onto the
+        // answers.
+        answered_ = 0;
         NewQuestion();
         return;
     }
@@ -108,6 +117,7 @@ void GrownUpGate::Describe(platform::TypeBuilder<GrownUpGate>& t) {
         .Field("question", &GrownUpGate::question)
         .Field("holdRing", &GrownUpGate::holdRing)
         .Field("holdSeconds", &GrownUpGate::holdSeconds)
+        .Field("sumsInARow", &GrownUpGate::sumsInARow)
         .Method("KeyDown", &GrownUpGate::KeyDown)
         .Method("KeyUp", &GrownUpGate::KeyUp)
         .Method("Cancel", &GrownUpGate::Cancel);

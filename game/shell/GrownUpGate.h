@@ -11,8 +11,9 @@
 
 // The grown-up check in front of every way out of the game (the more-games page, a tap on an advert).
 // It asks a sum written in digits and passes only when the key with the answer is held down for
-// `holdSeconds`: quick taps never pass, and a press on a wrong key asks a new sum. Cancel takes the
-// child back to where they were. One gate serves the whole run, on a persistent object of its own
+// `holdSeconds`, for `sumsInARow` sums one after the other: quick taps never pass, a press on a wrong key
+// asks a new sum and starts the row again, and a child who keeps a finger on one key passes one sum in
+// seven, so two in a row are one in about fifty. Cancel takes the child back to where they were. One gate serves the whole run, on a persistent object of its own
 // drawn over everything; later copies remove themselves.
 class GrownUpGate : public platform::Component {
 public:
@@ -28,6 +29,7 @@ public:
     // Fills while the answer is held.
     platform::Ref<platform::Image> holdRing;
     float holdSeconds = 3;
+    int sumsInARow = 2;
 
     void Awake() override;
     void Start() override;
@@ -53,6 +55,7 @@ private:
 
     bool asking_ = false;
     int answer_ = 0;
+    int answered_ = 0;  // sums answered in this row
     int held_ = 0;  // the key held down now, 0 for none
     float heldFor_ = 0;
     std::function<void()> passed_;

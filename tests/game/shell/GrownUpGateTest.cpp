@@ -27,6 +27,10 @@ protected:
         driver.Advance(seconds);
         driver.Release();
     }
+    // A grown-up answers every sum of the row.
+    void AnswerAll() {
+        for (int i = 0; i < Gate().sumsInARow; ++i) Hold(Gate().Answer(), 3.1f);
+    }
 };
 
 TEST_F(GrownUpGateTest, TheMoreGamesLinkOpensOnlyOnceAGrownUpHeldTheAnswer) {
@@ -44,6 +48,15 @@ TEST_F(GrownUpGateTest, TheMoreGamesLinkOpensOnlyOnceAGrownUpHeldTheAnswer) {
     ASSERT_EQ(Gate().Answer(), answer);
 
     Hold(answer, 3.1f);
+    // One sum is not enough: a child keeping a finger on a key hits the answer one time in seven.
+    EXPECT_EQ(Application::lastURL(), "");
+    ASSERT_TRUE(Gate().IsAsking());
+    EXPECT_NE(Gate().Answer(), answer);
+    const int second = Gate().Answer();
+    Hold(second == 9 ? 8 : 9, 3.1f);  // a wrong key starts the row again
+    Hold(Gate().Answer(), 3.1f);
+    EXPECT_EQ(Application::lastURL(), "");
+    Hold(Gate().Answer(), 3.1f);
     EXPECT_EQ(Application::lastURL(), "https://store.pelbury-kitchen.example/developer/pelbury-games");
     EXPECT_FALSE(Gate().IsAsking());
     EXPECT_FALSE(Shown("GrownUpGate/Gate"));
@@ -77,7 +90,7 @@ TEST_F(GrownUpGateTest, CancelGoesBackWhereTheChildWasAndTheNextAskStartsAfresh)
     // The scene behind takes touches again.
     Click("Canvas/MoreBtn");
     EXPECT_TRUE(Gate().IsAsking());
-    Hold(Gate().Answer(), 3.1f);
+    AnswerAll();
     EXPECT_EQ(passed, 0);
     EXPECT_EQ(cancelled, 1);
     EXPECT_NE(Application::lastURL(), "");
@@ -103,7 +116,7 @@ TEST_F(GrownUpGateTest, AnAdvertTapLeavesTheGameOnlyThroughTheGate) {
     EXPECT_EQ(ads.Showing(), platform::ads::FullScreenAd::Interstitial);
 
     ASSERT_TRUE(ads.ClickShowing());
-    Hold(Gate().Answer(), 3.1f);
+    AnswerAll();
     driver.Frame();
     EXPECT_EQ(left, 1);
 }

@@ -22,9 +22,11 @@ TEST_F(MoreGamesManagerTest, TheButtonOpensTheLinkThatTheSceneSetsOnceAGrownUpPa
     const auto Click = [&](const std::string& path) {
         ScreensScene::Click(path);
         ASSERT_TRUE(gate.IsAsking());
-        gate.KeyDown(gate.Answer());
-        driver.Advance(gate.holdSeconds);
-        gate.KeyUp();
+        for (int sum = 0; sum < gate.sumsInARow; ++sum) {
+            gate.KeyDown(gate.Answer());
+            driver.Advance(gate.holdSeconds);
+            gate.KeyUp();
+        }
     };
     Click("Canvas/MoreBtn");
     EXPECT_EQ(Application::lastURL(), "https://store.pelbury-kitchen.example/developer/pelbury-games");

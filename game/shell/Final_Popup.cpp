@@ -1,10 +1,13 @@
 #include "game/shell/Final_Popup.h"
 
 #include "game/helpers/ExtensionMethods.h"
+#include "game/shell/FinishedDish.h"
 #include "platform/core/World.h"
 
 void Final_Popup::Start() {
     settingsMngr = SettingsManager::FindInScene(world());
+    // The dish the child has just decorated, where there was one.
+    if (Item) FinishedDish::ShowOn(*Item);
     ExtensionMethods::popUp(Item, 0, 1, 1);
     StartCoroutine(FinishSound());
 }

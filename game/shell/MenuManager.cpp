@@ -14,6 +14,7 @@ using EM = ExtensionMethods;
 
 namespace {
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+constexpr float kSleepingStart = 0.45f;  // the start button's alpha while the dish is short
 }  // namespace
 
 void MenuManager::Start() {
@@ -44,6 +45,9 @@ void MenuManager::checkStockAndDisplay(int) {
 void MenuManager::checkStock() {
     EM::EnableDrag(startBtn, false);
     EM::EnableAnimation(startBtn, false);
+    // Short of something, the start button looks asleep: faded, so it does not invite a tap that does
+    // nothing.
+    EM::setAlpha(startBtn, kSleepingStart);
     const std::vector<Ingredient> ingredients = Ingredients(curReceipe);
     if (ingredients.empty()) return;
     platform::SceneObject& markers = *BuyBtn.at(Index(curReceipe));
@@ -56,6 +60,7 @@ void MenuManager::checkStock() {
     if (available == ingredients.size()) {
         EM::EnableDrag(startBtn, true);
         EM::EnableAnimation(startBtn, true);
+        EM::setAlpha(startBtn, 1);
     }
 }
 

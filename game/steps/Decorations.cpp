@@ -6,6 +6,7 @@
 #include "game/ads/VideoAdHandler.h"
 #include "game/helpers/At.h"
 #include "game/helpers/ExtensionMethods.h"
+#include "game/shell/FinishedDish.h"
 #include "game/steps/ItemNames.h"
 #include "game/steps/PlanarDistance.h"
 #include "platform/core/Log.h"
@@ -35,6 +36,7 @@ void Decorations::Start() {
     // The panel is scene data here; a scene that leaves it out still gets the one on "SettingPanel".
     if (!settingMngr) settingMngr = SettingsManager::FindInScene(world());
     if (Prefs().GetInt("UnlockAll", 0) == 1) isRewardAvailable = false;
+    if (FinalCake) FinishedDish::Begin(*FinalCake);
 }
 
 void Decorations::Panel2BtnClickFun(int n) {
@@ -101,6 +103,7 @@ void Decorations::OnEndDrag() {
         const Obj& layer = At(MainContent, currbtn);
         layer->SetActive(true);
         ImageOf(*layer).sprite = At(MainSpr, CurrID);
+        FinishedDish::Put(*FinalCake, *layer);
         At(CheckArr, currbtn) = 1;
         DropPart->Emit(kBurst);
         if (std::all_of(CheckArr.begin(), CheckArr.end(), [](int done) { return done == 1; }))

@@ -10,6 +10,12 @@ packages=(
     fonts-comic-neue fonts-dejavu-core
     xvfb xdotool
 )
+# The browser build (scripts/web.sh) and its tests: the compiler, what unpacks Debian source packages,
+# tclsh for SQLite's one-file source, and the browser.
+if [ "${1:-}" = --web ]; then
+    packages+=(emscripten dpkg-dev tcl chromium)
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
     echo "setup: dpkg-query not found; this project builds on Debian 12 with these packages:" >&2

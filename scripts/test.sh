@@ -4,14 +4,17 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
 usage() {
-    echo "usage: scripts/test.sh [--quick]"
+    echo "usage: scripts/test.sh [--quick] [--web]"
     echo "  --quick  skip the ASan+UBSan build"
+    echo "  --web    then build the browser version and test it in headless Chromium"
 }
 
 presets=(default asan)
+web=false
 for arg in "$@"; do
     case "$arg" in
         --quick) presets=(default) ;;
+        --web) web=true ;;
         -h | --help) usage; exit 0 ;;
         *) usage >&2; exit 2 ;;
     esac
@@ -47,4 +50,11 @@ for preset in "${presets[@]}"; do
     stage "$preset: build" cmake --build --preset "$preset" -j "$jobs"
     stage "$preset: test" ctest --preset "$preset" -j "$jobs"
 done
+if $web; then
+    stage "web: setup" scripts/setup.sh --web
+    stage "web: build" scripts/web.sh
+    stage "web: test tools" npm --prefix tests/web install --no-audit --no-fund --silent
+    stage "web: browser tests" node tests/web/browser_test.mjs build/web
+    presets+=(web)
+fi
 echo "==> all passed (${presets[*]}) in $(seconds_since "$run_start")"

@@ -99,6 +99,16 @@ void SdlApp::OpenAudio() {
     }
 }
 
+bool SdlApp::Frame() {
+    if (!PumpEvents()) return false;
+    const double now = FrameClock::Now();
+    if (!clock_) clock_.emplace(now);
+    engine_.Frame(clock_->Tick(now));
+    frame_->Draw(engine_);
+    SDL_RenderPresent(renderer_.get());
+    return true;
+}
+
 void SdlApp::Run(const std::function<bool()>& quitRequested) {
     FrameClock clock(FrameClock::Now());
     while (PumpEvents()) {

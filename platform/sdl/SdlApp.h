@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/sdl/EventMapper.h"
 #include "platform/sdl/FrameClock.h"
@@ -34,6 +35,9 @@ public:
     // Runs frames at the display's rate until the window is closed or `quitRequested` answers true after a
     // frame (the game's exit panel).
     void Run(const std::function<bool()>& quitRequested);
+    // One pass of Run's loop without its pacing, for a host that calls it once per displayed frame (a
+    // browser page). False once the window asked to close.
+    bool Frame();
 
 private:
     // False once the window asked to close.
@@ -50,6 +54,7 @@ private:
     EventMapper events_;
     InputRouter router_;
     double frameSeconds_ = 1.0 / 60;
+    std::optional<FrameClock> clock_;  // Frame's, from its first call
     bool audioTried_ = false;
 };
 

@@ -170,6 +170,8 @@ bool PrefsStore::Saved(bool ok, std::string_view action, std::optional<std::stri
         std::string line = "prefs: could not " + std::string(action);
         if (key) line += " \"" + std::string(*key) + "\"";
         Log::Error(line + " in " + where_ + ": " + OneLine(db_.LastError()));
+    } else if (committed_) {
+        committed_();
     }
     return ok;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/store/PrefsDatabase.h"
 
@@ -34,6 +36,9 @@ public:
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
 
+    // Called after every write that committed, e.g. to copy the file where the platform keeps it safe.
+    void OnCommitted(std::function<void()> listener) { committed_ = std::move(listener); }
+
 private:
     PrefsStore(PrefsDatabase db, PrefValues values, std::string where);
     static PrefsStore Load(const std::string& where);
@@ -46,6 +51,7 @@ private:
     PrefsDatabase db_;
     PrefValues values_;
     std::string where_;
+    std::function<void()> committed_;
 };
 
 }  // namespace platform

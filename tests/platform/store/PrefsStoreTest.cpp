@@ -182,6 +182,26 @@ TEST(PrefsStoreWrites, WriteThatCannotBeCommittedIsReportedAndLeavesTheOldValue)
     EXPECT_TRUE(log.Contains("delete all keys in " + path.string())) << log.Lines()[2];
 }
 
+// The browser build copies the file to lasting storage when it hears of a commit, so the file must
+// already hold the write by then, and a write that failed must stay silent.
+TEST(PrefsStoreWrites, CommitListenerHearsEachCommittedWriteWithTheFileAlreadyHoldingIt) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.db";
+    PrefsStore store = PrefsStore::OpenFile(path);
+    std::vector<int> coinsOnFile;
+    store.OnCommitted([&] { coinsOnFile.push_back(PrefsStore::OpenFile(path).GetInt("CoinCount", -1)); });
+
+    EXPECT_TRUE(store.SetInt("CoinCount", 500));
+    EXPECT_TRUE(store.SetInt("CoinCount", 650));
+    EXPECT_TRUE(store.DeleteKey("CoinCount"));
+    EXPECT_EQ(coinsOnFile, (std::vector<int>{500, 650, -1}));
+
+    RunSql(path, "CREATE TRIGGER refuse_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    LogCapture log;
+    EXPECT_FALSE(store.SetInt("CoinCount", 700));
+    EXPECT_EQ(coinsOnFile.size(), 3u);
+}
+
 struct BadFile {
     const char* name;
     std::function<void(const fs::path&)> make;

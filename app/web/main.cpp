@@ -1,0 +1,9 @@
+#include "app/KitchenOptions.h"
+#include "app/web/BrowserSession.h"
+
+// The page turns its address's query into these arguments (?seed=2 is --seed 2).
+int main(int argc, char** argv) {
+    KitchenOptions options;
+    if (auto exit = ParseKitchenOptions(argc, argv, options)) return *exit;
+    return RunInBrowser(options);
+}

@@ -1,0 +1,105 @@
+// The browser build in a real browser: headless Chromium driven over the DevTools protocol.
+//   node tests/web/browser_test.mjs [build/web]
+// Chromium is taken from $CHROMIUM, else `chromium` on the PATH.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const root = resolve(process.argv[2] || 'build/web');
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+
+// A static server on a free loopback port, for the page and its files only.
+const server = createServer((request, response) => {
+  const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+  const file = join(root, path === '/' ? 'index.html' : path);
+  if (!file.startsWith(root)) { response.writeHead(403).end(); return; }
+  try {
+    const body = readFileSync(file);
+    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' }).end(body);
+  } catch {
+    response.writeHead(404).end();
+  }
+});
+await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+const executablePath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+const profile = mkdtempSync(join(tmpdir(), 'kitchen-chromium-'));
+const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync', '--window-size=1280,720'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath, args, userDataDir: profile,
+                                         defaultViewport: { width: 1280, height: 720 } });
+
+let passed = 0, failed = 0;
+function check(name, ok, detail = '') {
+  console.log(`${ok ? 'ok' : 'FAIL'}  ${name}${detail ? ': ' + detail : ''}`);
+  if (ok) ++passed; else ++failed;
+}
+
+// Resolves once the game reported the first frame of `scene`; answers its time since the page load.
+async function sceneShown(page, scene, timeout) {
+  await page.waitForFunction((s) => (window.Module?.events || []).some((e) => e.event === 'scene' && e.detail === s),
+                             { timeout, polling: 50 }, scene);
+  return page.evaluate((s) => Module.events.find((e) => e.event === 'scene' && e.detail === s).at, scene);
+}
+
+// Distinct colours in a page screenshot, decoded by the page itself.
+async function screenshotColours(page) {
+  const png = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 97) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    return seen.size;
+  }, png);
+}
+
+const storeHas = (page, key) => page.evaluate((k) => {
+  try { return new TextDecoder().decode(FS.readFile('/prefs/prefs.db')).includes(k); } catch { return false; }
+}, key);
+
+try {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+
+  await page.goto(url);
+  const home = await sceneShown(page, 'Home', 30000);
+  check('Home appears within 3 s of the page load', home < 3000, `${Math.round(home)} ms`);
+  await new Promise((r) => setTimeout(r, 500));
+  const colours = await screenshotColours(page);
+  check('Home is drawn (not a blank screen)', colours > 20, `${colours} colours sampled`);
+
+  // Play sits 120 canvas units below the centre of the 1280x720 canvas, which fills this viewport.
+  await page.mouse.click(640, 480);
+  await sceneShown(page, 'Recipe_Menu', 20000).then(() => check('a tap on Play opens the recipe book', true),
+                                                     (e) => check('a tap on Play opens the recipe book', false, e.message));
+
+  // The book's first visit writes to the store; once IndexedDB has it, a reload keeps it.
+  await page.waitForFunction(() => window.Module && Module.synced, { timeout: 20000 }).catch(() => {});
+  const before = await storeHas(page, 'Guide_First');
+  await page.reload();
+  await sceneShown(page, 'Home', 30000);
+  const after = await storeHas(page, 'Guide_First');
+  check('the store survives a reload', before && after, `before ${before}, after ${after}`);
+  check('no script errors', errors.length === 0, errors.join('; '));
+} catch (e) {
+  check('the page runs', false, e.message);
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

@@ -34,14 +34,19 @@ bool LoadStart(Engine& engine, const KitchenOptions& o) {
 
 }  // namespace
 
-std::unique_ptr<Engine> StartKitchen(const KitchenOptions& options, bool windowed) {
+void StopKitchen::operator()(Engine* engine) const {
+    Tovarix::PelburyGameManager::UseInit({});
+    delete engine;
+}
+
+KitchenEngine StartKitchen(const KitchenOptions& options, bool windowed) {
     RegisterKitchenTypes();
     // The window reads back the rasters of earlier runs; headless runs only when told where.
     if (options.rasterCache) sdl::RasterStore::Use(std::filesystem::path(*options.rasterCache));
     else if (windowed) sdl::RasterStore::Use(sdl::RasterStore::DefaultFolder());
     // The hub wires its services on first use, once the engine runs.
     Tovarix::PelburyGameManager::UseInit(Tovarix::PelburyGameManagerInit);
-    auto engine = std::make_unique<Engine>(ConfigFrom(options, windowed));
+    KitchenEngine engine(new Engine(ConfigFrom(options, windowed)));
     if (!LoadStart(*engine, options)) {
         std::cerr << "kitchen: the start scene could not be loaded (see the log above)\n";
         return nullptr;

@@ -5,6 +5,13 @@
 #include "app/KitchenOptions.h"
 #include "platform/engine/Engine.h"
 
+// Ends a run in the one safe order: the hub's services first, since they hold engine objects (the
+// placeholder loading screen is a component of no scene object), then the engine with its world.
+struct StopKitchen {
+    void operator()(platform::Engine* engine) const;
+};
+using KitchenEngine = std::unique_ptr<platform::Engine, StopKitchen>;
+
 // The engine as the command line configured it, with every type registered and the start scene loaded.
 // Null (and a message on stderr) when the start scene cannot be loaded.
-std::unique_ptr<platform::Engine> StartKitchen(const KitchenOptions& options, bool windowed);
+KitchenEngine StartKitchen(const KitchenOptions& options, bool windowed);

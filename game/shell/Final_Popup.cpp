@@ -9,16 +9,8 @@ void Final_Popup::Start() {
     // The dish the child has just decorated, where there was one.
     if (Item) FinishedDish::ShowOn(*Item);
     ExtensionMethods::popUp(Item, 0, 1, 1);
-    StartCoroutine(FinishSound());
-}
-
-platform::Routine Final_Popup::FinishSound() {
-    // The panel reaches the audio player 0.3 s into the scene and drops any sound asked for before then,
-    // which is when this popup starts; the finish sound waits for the player (a second at most).
-    const double giveUp = world().time.time + 1.0;
-    while (settingsMngr && !settingsMngr->audioMngr && world().time.time < giveUp)
-        co_await platform::NextFrame{};
-    if (settingsMngr) settingsMngr->LevelFinishSnd();
+    // The popup starts with its scene, before the panel has found the audio player.
+    if (settingsMngr) settingsMngr->LevelFinishSndWhenHeard();
 }
 
 void Final_Popup::Describe(platform::TypeBuilder<Final_Popup>& t) { t.Field("Item", &Final_Popup::Item); }

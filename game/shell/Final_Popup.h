@@ -3,7 +3,6 @@
 #include "game/shell/SettingsManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -17,7 +16,4 @@ public:
     void Start() override;
 
     static void Describe(platform::TypeBuilder<Final_Popup>& t);
-
-private:
-    platform::Routine FinishSound();
 };

@@ -102,8 +102,16 @@ void MenuManager::purchaseStock() {
 }
 
 void MenuManager::startCooking() {
+    platform::SceneManager& scenes = platform::Engine::Current().scenes;
+    const std::string& level = LevelNames.at(Index(curReceipe));
+    // Checked before anything changes: a recipe that cannot start keeps its ingredients.
+    if (!scenes.CanLoadScene(level)) {
+        platform::Log::Error("MenuManager: recipe " + std::to_string(curReceipe) +
+                             " cannot start: the build has no scene '" + level + "'");
+        return;
+    }
     CommonManager::receipeID = curReceipe;
-    platform::Engine::Current().scenes.LoadScene(LevelNames.at(Index(curReceipe)));
+    scenes.LoadScene(level);
     platform::Log::Info(std::to_string(curReceipe));
     // The load happens at the end of the frame, so the menu's stock is still here to use up.
     for (const Ingredient& ingredient : Ingredients(curReceipe))

@@ -31,6 +31,10 @@ void SettingsManager::GetAudioManager() {
     // Show the switches as they are without turning them.
     BGMControl(0);
     SoundControl(0);
+    if (finishSndOwed_ && audioMngr) {
+        finishSndOwed_ = false;
+        LevelFinishSnd();
+    }
 }
 
 void SettingsManager::SettingsControl() {
@@ -87,6 +91,11 @@ void SettingsManager::RevealSnd() {
 
 void SettingsManager::LevelFinishSnd() {
     if (audioMngr) audioMngr->levelFinishSrc->Play();
+}
+
+void SettingsManager::LevelFinishSndWhenHeard() {
+    if (audioMngr) return LevelFinishSnd();
+    finishSndOwed_ = true;
 }
 
 void SettingsManager::FireSnd() {

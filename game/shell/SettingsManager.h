@@ -37,6 +37,9 @@ public:
     void DropSnd();
     void RevealSnd();
     void LevelFinishSnd();
+    // For a step or screen that can end before the audio player is found: the finish sound now, or as
+    // soon as the player is found, so it is never lost.
+    void LevelFinishSndWhenHeard();
     void FireSnd();
     void StopFire();
     void PlayParticleSnd(int n);
@@ -59,4 +62,6 @@ public:
 
 private:
     void SetGearEnabled(bool on);
+
+    bool finishSndOwed_ = false;
 };

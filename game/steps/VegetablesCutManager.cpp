@@ -158,8 +158,9 @@ void VegetablesCutManager::cutVegatable() {
     }
 }
 
+// A recipe with nothing to cut ends at the start of the scene, before the panel has found the player.
 void VegetablesCutManager::EndStep() {
-    settingsMngr->LevelFinishSnd();
+    settingsMngr->LevelFinishSndWhenHeard();
     for (const Obj& button : {NextBtn, MoreBtn, AD})
         if (button) button->SetActive(true);
 }

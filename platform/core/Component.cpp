@@ -12,6 +12,13 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 World& Component::world() const { return owner_->world(); }
 
+// A reference that outlives the component names its type and its object.
+Component::~Component() {
+    std::string what = "component " + (type_ ? type_->name : std::string("without a type"));
+    if (owner_) what += " of '" + owner_->name + "'";
+    ObjectTable::Unregister(id(), what);
+}
+
 std::string_view Component::DisplayName() const { return owner_ ? std::string_view(owner_->name) : "component"; }
 
 void Component::SetEnabled(bool enabled) {

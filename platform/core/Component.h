@@ -19,7 +19,7 @@ class Component : public Object {
 public:
     Component() = default;
     Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
-    ~Component() override = default;
+    ~Component() override;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

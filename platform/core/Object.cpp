@@ -37,13 +37,13 @@ ObjectId ObjectTable::Register(Object* object) {
     return {index, t.slots[index].generation};
 }
 
-void ObjectTable::Unregister(ObjectId id, std::string_view lastName) {
+void ObjectTable::Unregister(ObjectId id, std::string_view what) {
     Table& t = TheTable();
     if (id.index == 0 || id.index >= t.slots.size()) return;
     Slot& s = t.slots[id.index];
     if (s.generation != id.generation) return;
     s.object = nullptr;
-    s.deadName = lastName;
+    s.deadName = what;
     ++s.generation;
     t.free.push_back(id.index);
 }
@@ -62,6 +62,6 @@ std::string ObjectTable::DeadName(ObjectId id) {
     return t.slots[id.index].deadName;
 }
 
-Object::~Object() { ObjectTable::Unregister(id_, {}); }
+Object::~Object() { ObjectTable::Unregister(id_, "object"); }
 
 }  // namespace platform

@@ -25,9 +25,10 @@ class Object;
 class ObjectTable {
 public:
     static ObjectId Register(Object* object);
-    static void Unregister(ObjectId id, std::string_view lastName);
+    // `what` says what the object was ("object 'Bowl'"), for the error of a reference that outlived it.
+    static void Unregister(ObjectId id, std::string_view what);
     static Object* Resolve(ObjectId id);
-    // The name the object had when it was destroyed, for error messages.
+    // What the object was when it was destroyed, for error messages.
     static std::string DeadName(ObjectId id);
 };
 
@@ -73,8 +74,7 @@ private:
         T* target = get();
         if (!target) {
             if (id_.index == 0) throw MissingReference("The reference is not set");
-            throw MissingReference("The object '" + ObjectTable::DeadName(id_) +
-                                   "' has been destroyed but is still being accessed");
+            throw MissingReference("The " + ObjectTable::DeadName(id_) + " has been destroyed but is still being accessed");
         }
         return *target;
     }

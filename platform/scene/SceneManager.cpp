@@ -1,5 +1,7 @@
 #include "platform/scene/SceneManager.h"
 
+#include <system_error>
+
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/JsonFile.h"
@@ -36,6 +38,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     return Queue(Resolve(buildIndex), mode, true);
+}
+
+bool SceneManager::CanLoadScene(std::string_view name) const {
+    if (manifest_.IndexOf(name) < 0) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(contentDir_ / "scenes" / (std::string(name) + ".json"), error);
 }
 
 int SceneManager::Resolve(std::string_view name) const {

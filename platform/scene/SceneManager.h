@@ -56,6 +56,9 @@ public:
     // Performs the loads asked for before this call; loads asked for while it runs wait for the next one.
     void ProcessPending();
 
+    // Whether LoadScene(name) would load something: the manifest lists the scene and its file is there.
+    bool CanLoadScene(std::string_view name) const;
+
     Scene GetActiveScene() const { return active_; }
     int sceneCount() const { return static_cast<int>(loaded_.size()); }
     const Manifest& manifest() const { return manifest_; }

@@ -4,10 +4,11 @@
 
 namespace Tovarix::Analytics::Api {
 
+void AnalyticsBehaviourSession::Awake() { world().DontDestroyOnLoad(gameObject()); }
+
 void AnalyticsBehaviourSession::Start() {
     AnalyticsBehaviourBase::Start();
     if (_analytics) _analytics->StartSession();
-    world().DontDestroyOnLoad(gameObject());
 }
 
 // An object removed before its first frame never took the handler.

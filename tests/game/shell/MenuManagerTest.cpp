@@ -212,6 +212,24 @@ TEST_F(MenuManagerTest, StartingARecipeUsesUpItsStockAndLoadsItsFirstScene) {
     EXPECT_EQ(engine.world.FindByPath("Menu"), nullptr);
 }
 
+// A recipe whose first scene is not in the build names it and keeps its ingredients for later.
+TEST_F(MenuManagerTest, ARecipeWhoseSceneIsNotInTheBuildKeepsItsStockAndTheMenu) {
+    Prefs::SetInt("MenuISFIRST", 10);
+    Prefs::SetInt("Stock_Menu-1", 2);
+    Prefs::SetInt("Stock_Menu-3", 5);
+    Ready();
+    Menu().LevelNames[1] = "Waffle_Mix";
+    Click("Canvas/Book/Page0/Recipe1");
+    ASSERT_TRUE(StartEnabled());
+    log.Clear();
+    Click("Canvas/Receipe/StartBtn");
+    driver.Frame();
+    EXPECT_EQ(Prefs::GetInt("Stock_Menu-1", 0), 2);
+    EXPECT_EQ(Prefs::GetInt("Stock_Menu-3", 0), 5);
+    EXPECT_EQ(ActiveScene(), "Recipe_Menu");
+    EXPECT_TRUE(log.Contains("recipe 1 cannot start: the build has no scene 'Waffle_Mix'"));
+}
+
 TEST_F(MenuManagerTest, ARecipeWhoseIngredientsDoNotParseIsNamedAndCannotStart) {
     Prefs::SetInt("MenuISFIRST", 10);
     for (int i = 0; i < 5; ++i) Prefs::SetInt("Stock_Menu-" + std::to_string(i), 9);

@@ -36,6 +36,7 @@ TEST_F(VegetablesCutManagerTest, ARecipeWithNothingToCutEndsAtOnceAndLaterSwipes
     EXPECT_FALSE(Active("Canvas/SwipeTxt"));
     EXPECT_FALSE(Active("Canvas/Skip"));
     driver.Advance(0.3f);  // the finish sound was asked for before the panel found the player
+    EXPECT_EQ(Started("levelFinishSrc"), 1);
     Cutting().cutVegatable();
     EXPECT_EQ(Cuts(), 1);
     EXPECT_EQ(Cutting().cutCount, 0);

@@ -1,8 +1,11 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Probe.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
 
 using namespace platform;
 using probe::Journal;
@@ -70,6 +73,26 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
         (void)childRef->name;
     } catch (const MissingReference& e) {
         EXPECT_THAT(e.what(), testing::HasSubstr("'child'"));
+    }
+}
+
+TEST_F(Lifecycle, ADeadReferenceNamesWhatItPointedAt) {
+    SceneObject& pan = world.CreateObject("pan");
+    const Ref<Probe> probe = pan.AddComponent<Probe>();
+    const Ref<SceneObject> panRef = pan;
+    world.Destroy(pan);
+    world.FlushDestroys();
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { (void)probe->enabled(); }, "The component " + TypeInfo::Of<Probe>().name + " of 'pan' has been destroyed"},
+        {[&] { (void)panRef->name; }, "The object 'pan' has been destroyed"},
+    };
+    for (const auto& [access, message] : cases) {
+        try {
+            access();
+            ADD_FAILURE() << "no MissingReference for: " << message;
+        } catch (const MissingReference& e) {
+            EXPECT_EQ(e.what(), message + " but is still being accessed");
+        }
     }
 }
 

@@ -120,6 +120,17 @@ TEST_F(AnalyticsSession, OpensBeforeItsFirstFrameSurvivesSceneChangesAndClosesWh
     EXPECT_EQ(service->calls, (std::vector<std::string>{"start", "stop"}));
 }
 
+// A boot scene whose only reader of the hub is its scene switch wires the hub in the frame that loads
+// the next scene: the session object must survive that load although it has not had a frame yet.
+TEST_F(AnalyticsSession, WiredInTheFrameOfASceneChangeItStillOpensAndSurvives) {
+    PelburyGameManager::AnalyticsHandler();
+    world.DestroyAllButPersistent();
+    Frame();
+    Frame();
+    EXPECT_EQ(SessionObjects(world), 1);
+    EXPECT_EQ(service->calls, std::vector<std::string>{"start"});
+}
+
 TEST(AnalyticsServiceFactory, DefaultIsTheGoogleServiceRegisteredFirst) {
     AnalyticsServiceFactory factory;
     std::vector<std::string> keys;

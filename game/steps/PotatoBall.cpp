@@ -103,6 +103,8 @@ void PotatoBall::OnEndDrag() {
         EM::setAlpha(BeforeShape, 1);
         BeforeShape->SetActive(true);
     }
+    // A refused scoop goes back into the bowl with the rest, as every refused drop returns.
+    if (CurrId == 2) RunObj->SetActive(false);
     if (CurrId == 0) settingMngr->StopSounds();
     CurrObj->transform().SetPosition(Pos);
 }

@@ -83,6 +83,7 @@ TEST_F(PotatoBallTest, AScoopMustLandWithinThreeUnitsOfTheTableOnThePlane) {
     EXPECT_TRUE(Draggable("Canvas/Mixture/2"));
     EXPECT_EQ(WorldOf("Canvas/Mixture/2"), bowl);
     EXPECT_EQ(Started("dropSrc"), 0);
+    EXPECT_FALSE(Active("Canvas/Scoop"));  // back in the bowl, not left where the child let go
 
     At("Canvas/Table").transform().localPosition.z = 400;  // 5.6 units behind the canvas plane
     Drag("Canvas/Mixture/2", ScreenOf("Canvas/Table", 209, 0));

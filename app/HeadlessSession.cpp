@@ -32,13 +32,13 @@ int TakeScreenshot(Engine& engine, const KitchenOptions& options) {
     return 0;
 }
 
-int RunScript(Engine& engine, const KitchenOptions& options) {
+int RunScript(Engine& engine, const KitchenOptions& options, const LogCapture& startLog) {
     const auto text = ReadFile(*options.script);
     if (!text) {
         std::cerr << "kitchen: cannot read " << *options.script << '\n';
         return 2;
     }
-    ScenarioRunner runner(engine, std::cout);
+    ScenarioRunner runner(engine, std::cout, startLog.Lines());
     std::optional<sdl::Screenshotter> shooter;
     if (options.shotsDir) {
         shooter.emplace();
@@ -56,9 +56,11 @@ int RunScript(Engine& engine, const KitchenOptions& options) {
 }  // namespace
 
 int RunHeadless(const KitchenOptions& options) {
+    // A script checks the start scene's log lines (its Awake lines, its load problems) as well.
+    const LogCapture startLog;
     auto engine = StartKitchen(options, false);
     if (!engine) return 1;
-    if (options.script) return RunScript(*engine, options);
+    if (options.script) return RunScript(*engine, options, startLog);
     if (options.autoplay) {
         Autoplay::Options bot;
         bot.dish = options.autoplayDish;

@@ -25,7 +25,16 @@ EngineConfig ConfigFrom(const KitchenOptions& o, bool windowed) {
 
 // Loads what the command line named: a scene file, a scene of the manifest, or the manifest's first.
 bool LoadStart(Engine& engine, const KitchenOptions& o) {
-    if (o.sceneFile) return engine.scenes.LoadSceneFile(*o.sceneFile).empty();
+    if (o.sceneFile) {
+        // A file's problems are logged and the rest of it loads, as for a scene of the manifest; only a
+        // file that cannot be read at all stops the run.
+        const auto problems = engine.scenes.LoadSceneFile(*o.sceneFile);
+        const bool loaded = engine.scenes.GetActiveScene().handle != 0;
+        if (loaded && !problems.empty())
+            std::cerr << "kitchen: " << *o.sceneFile << " has " << problems.size()
+                      << " problems (see the log); the rest of it loaded\n";
+        return loaded;
+    }
     if (o.scene) engine.scenes.LoadScene(*o.scene);
     else if (engine.scenes.manifest().count() > 0) engine.scenes.LoadScene(0);
     engine.scenes.ProcessPending();

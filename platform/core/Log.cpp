@@ -79,6 +79,8 @@ bool Log::SetFile(const std::string& path) {
 LogCapture::LogCapture()
     : id_(Log::AddSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {}
 
+LogCapture::LogCapture(std::vector<std::string> earlier) : LogCapture() { lines_ = std::move(earlier); }
+
 LogCapture::~LogCapture() { Log::RemoveSink(id_); }
 
 bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }

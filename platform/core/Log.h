@@ -31,6 +31,8 @@ public:
 class LogCapture {
 public:
     LogCapture();
+    // Goes on from lines another capture saw first (the start of a run, before a script began).
+    explicit LogCapture(std::vector<std::string> earlier);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;

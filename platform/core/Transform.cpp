@@ -56,15 +56,33 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
+// One rule for UI children: they keep their anchored position, the offset from the centre of this
+// rectangle, whether its pivot or its size changes.
 void Transform::SetPivot(Vector2 p) {
     RectData& r = EnsureRect();
-    const Vector2 shift{(p.x - r.pivot.x) * r.size.x, (p.y - r.pivot.y) * r.size.y};
+    const Vector2 before = ParentCentreOf(r);
     r.pivot = p;
+    MoveRectChildren(ParentCentreOf(r) - before);
+}
+
+void Transform::SetSizeDelta(Vector2 s) {
+    RectData& r = EnsureRect();
+    const Vector2 before = ParentCentreOf(r);
+    r.size = s;
+    MoveRectChildren(ParentCentreOf(r) - before);
+}
+
+Vector2 Transform::ParentCentreOf(const RectData& r) {
+    return {(0.5f - r.pivot.x) * r.size.x, (0.5f - r.pivot.y) * r.size.y};
+}
+
+void Transform::MoveRectChildren(Vector2 by) {
+    if (by.x == 0 && by.y == 0) return;
     for (SceneObject* child : children_) {
         Transform& c = child->transform();
         if (!c.rect) continue;
-        c.localPosition.x -= shift.x;
-        c.localPosition.y -= shift.y;
+        c.localPosition.x += by.x;
+        c.localPosition.y += by.y;
     }
 }
 
@@ -75,8 +93,7 @@ RectData& Transform::EnsureRect() {
 
 Vector2 Transform::ParentRectCentreOffset() const {
     if (!parent_ || !parent_->rect) return {};
-    const RectData& p = *parent_->rect;
-    return {(0.5f - p.pivot.x) * p.size.x, (0.5f - p.pivot.y) * p.size.y};
+    return ParentCentreOf(*parent_->rect);
 }
 
 Vector2 Transform::anchoredPosition() const {

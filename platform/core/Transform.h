@@ -45,7 +45,7 @@ public:
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 p);
     Vector2 sizeDelta() const { return rect ? rect->size : Vector2{}; }
-    void SetSizeDelta(Vector2 s) { EnsureRect().size = s; }
+    void SetSizeDelta(Vector2 s);
     Vector2 pivot() const { return rect ? rect->pivot : Vector2{0.5f, 0.5f}; }
     // The pivot stays where the object is placed, so the rectangle moves around it; children laid out on the
     // rectangle move with it.
@@ -67,6 +67,9 @@ public:
 private:
     friend class World;
     Vector2 ParentRectCentreOffset() const;
+    // Where the centre of rectangle `r` is, seen from its pivot.
+    static Vector2 ParentCentreOf(const RectData& r);
+    void MoveRectChildren(Vector2 by);
     std::vector<SceneObject*>& Siblings() const;
 
     SceneObject& owner_;

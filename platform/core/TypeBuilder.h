@@ -17,6 +17,38 @@ class SceneObject;
 
 namespace detail {
 std::string ShortTypeName(const std::type_info& type);
+// The path of a referenced scene object, or of a referenced component's object; "none" when it is gone.
+std::string ReferencePath(const Object* target);
+std::string NumberText(double v);
+
+template <class F>
+std::optional<std::string> FieldText(const F& v) {
+    if constexpr (std::is_same_v<F, bool>) {
+        return std::string(v ? "true" : "false");
+    } else if constexpr (std::is_integral_v<F>) {
+        return std::to_string(v);
+    } else if constexpr (std::is_floating_point_v<F>) {
+        return NumberText(v);
+    } else if constexpr (std::is_enum_v<F>) {
+        return std::to_string(static_cast<long long>(v));
+    } else if constexpr (std::is_same_v<F, std::string>) {
+        return v;
+    } else if constexpr (requires { v.id(); v.get(); }) {
+        return ReferencePath(v.get());
+    } else if constexpr (requires { v->name; }) {
+        return v ? v->name : std::string("none");
+    } else if constexpr (requires { v.begin(); v.end(); typename F::value_type; }) {
+        std::string out = "[";
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            std::optional<std::string> item = FieldText(*it);
+            if (!item) return std::nullopt;
+            out += (it == v.begin() ? "" : ", ") + *item;
+        }
+        return out + "]";
+    } else {
+        return std::nullopt;
+    }
+}
 Object* ComponentFromValue(const Value& v, ObjectCast cast);
 
 template <class A>
@@ -68,7 +100,8 @@ public:
         info_.fields.push_back(
             {std::move(name),
              [member](Component& c, const nlohmann::json& j, FieldReader& r) { ReadField(j, static_cast<T&>(c).*member, r); },
-             [member](Component& c, const RefRemap& m) { RemapField(static_cast<T&>(c).*member, m); }});
+             [member](Component& c, const RefRemap& m) { RemapField(static_cast<T&>(c).*member, m); },
+             [member](const Component& c) { return detail::FieldText(static_cast<const T&>(c).*member); }});
         return *this;
     }
 

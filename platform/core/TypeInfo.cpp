@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <unordered_map>
 
 #include "platform/core/SceneObject.h"
@@ -62,6 +63,18 @@ void TypeInfo::Register(const TypeInfo& info, std::type_index type) {
 }
 
 namespace detail {
+
+std::string ReferencePath(const Object* target) {
+    if (const auto* o = dynamic_cast<const SceneObject*>(target)) return o->Path();
+    if (const auto* c = dynamic_cast<const Component*>(target)) return c->gameObject().Path();
+    return "none";
+}
+
+std::string NumberText(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
 
 std::string ShortTypeName(const std::type_info& type) {
     int status = 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -24,6 +25,9 @@ struct FieldInfo {
     std::function<void(Component&, const nlohmann::json&, FieldReader&)> read;
     // Points references into a cloned hierarchy at the clone's own objects.
     std::function<void(Component&, const RefRemap&)> remap;
+    // The value as a script writes it (numbers, true/false, text, an object's path or "none", an asset's
+    // name, lists in brackets); nullopt for a type that has no such form.
+    std::function<std::optional<std::string>(const Component&)> show;
 };
 
 enum class ArgKind { None, Int, Float, Bool, String, Object };

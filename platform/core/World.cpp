@@ -233,6 +233,14 @@ SceneObject* World::FindByPath(std::string_view path) const {
     return dying;
 }
 
+std::vector<SceneObject*> World::FindAllByPath(std::string_view path) const {
+    if (!path.empty() && path.front() == '/') path = path.substr(1);
+    std::vector<SceneObject*> found;
+    for (const auto& o : objects_)
+        if (!o->destroyPending_ && NameMatchesPath(*o, path)) found.push_back(o.get());
+    return found;
+}
+
 void World::DestroyScene(int sceneHandle) {
     for (SceneObject* root : std::vector<SceneObject*>(roots_))
         if (root->scene_ == sceneHandle) Destroy(*root);

@@ -47,6 +47,8 @@ public:
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
     // Any object, active or not, by its path from a root ("Canvas/Table/Egg").
     SceneObject* FindByPath(std::string_view path) const;
+    // Every object with that path (siblings may share a name), live ones only.
+    std::vector<SceneObject*> FindAllByPath(std::string_view path) const;
     template <class T>
     T* FindObjectOfType() const;
 

@@ -7,9 +7,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/StdCompat.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -62,7 +64,8 @@ std::string Fmt(Vector3 v) { return "(" + Fmt(v.x) + ", " + Fmt(v.y) + ", " + Fm
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(Engine& engine, std::ostream& out) : engine_(engine), driver_(engine), out_(out) {}
+ScenarioRunner::ScenarioRunner(Engine& engine, std::ostream& out, std::vector<std::string> earlierLog)
+    : engine_(engine), driver_(engine), out_(out), log_(std::move(earlierLog)) {}
 
 void ScenarioRunner::AddCommand(std::string name, Handler handler) { extra_[std::move(name)] = std::move(handler); }
 
@@ -84,6 +87,34 @@ SceneObject* ScenarioRunner::Object(const ScenarioCommand& cmd, const std::strin
     SceneObject* o = engine_.world.FindByPath(path);
     if (!o) Fail(cmd, "no object at '" + path + "'");
     return o;
+}
+
+Component* ScenarioRunner::Member(const ScenarioCommand& cmd, const std::string& path,
+                                  const std::string& typeAndMember, std::string& member) {
+    const auto dot = typeAndMember.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == typeAndMember.size()) {
+        Fail(cmd, "'" + typeAndMember + "' is not Component.name");
+        return nullptr;
+    }
+    SceneObject* o = Object(cmd, path);
+    if (!o) return nullptr;
+    const std::string type = typeAndMember.substr(0, dot);
+    Component* c = o->GetComponent(type);
+    if (!c) Fail(cmd, "'" + path + "' has no " + type);
+    member = typeAndMember.substr(dot + 1);
+    return c;
+}
+
+AudioSource* ScenarioRunner::Source(const ScenarioCommand& cmd, const std::string& pathOrName) {
+    SceneObject* o = engine_.world.FindByPath(pathOrName);
+    if (!o) o = engine_.world.Find(pathOrName);
+    if (!o) {
+        Fail(cmd, "no object at '" + pathOrName + "'");
+        return nullptr;
+    }
+    auto* source = o->GetComponent<AudioSource>();
+    if (!source) Fail(cmd, "'" + pathOrName + "' has no AudioSource");
+    return source;
 }
 
 std::optional<Vector2> ScenarioRunner::ScreenPoint(const ScenarioCommand& cmd, const std::string& path) {
@@ -150,8 +181,11 @@ void ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         if (engine_.scenes.GetActiveScene().name != a[0]) Fail(cmd, "the scene did not load (see the log)");
     } else if (cmd.name == "scene-file") {
         if (!Args(cmd, 1, 1)) return;
-        const auto problems = engine_.scenes.LoadSceneFile(a[0]);
-        if (!problems.empty()) Fail(cmd, std::to_string(problems.size()) + " problems in the scene file (see the log)");
+        // As --scene-file: a file's problems are logged and the rest of it loads; one that cannot be read
+        // at all leaves the scene as it was, and that fails.
+        const int before = engine_.scenes.GetActiveScene().handle;
+        engine_.scenes.LoadSceneFile(a[0]);
+        if (engine_.scenes.GetActiveScene().handle == before) Fail(cmd, "the scene file could not be read (see the log)");
     } else if (cmd.name == "log-clear") {
         log_.Clear();
     } else if (cmd.name == "key") {
@@ -255,6 +289,13 @@ void ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         auto on = ToBool(a[1]);
         if (!on) return Fail(cmd, "'" + a[1] + "' is not true or false");
         if (SceneObject* o = Object(cmd, a[0])) o->SetActive(*on);
+    } else if (cmd.name == "destroy") {
+        if (!Args(cmd, 1, 1)) return;
+        if (SceneObject* o = Object(cmd, a[0])) world.Destroy(*o);
+    } else if (cmd.name == "cancel-invoke") {
+        if (!Args(cmd, 2, 2)) return;
+        std::string method;
+        if (Component* c = Member(cmd, a[0], a[1], method)) c->CancelInvoke(method);
     } else if (cmd.name == "call") {
         // call "Path" [Component.]Method [arg]
         if (!Args(cmd, 2, 3)) return;
@@ -368,6 +409,71 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         auto n = ToInt(a[1]);
         if (!n) return Fail(cmd, "'" + a[1] + "' is not a whole number");
         check(log_.Count(a[0]) == *n, std::to_string(log_.Count(a[0])));
+    } else if (what == "count") {
+        if (!need(2, 2)) return;
+        auto n = ToInt(a[1]);
+        if (!n) return Fail(cmd, "'" + a[1] + "' is not a whole number");
+        const int is = static_cast<int>(world.FindAllByPath(a[0]).size());
+        check(is == *n, std::to_string(is));
+    } else if (what == "field") {
+        // expect field PATH Component.field VALUE: numbers within 0.001, anything else as text
+        if (!need(3, 3)) return;
+        std::string name;
+        Component* c = Member(cmd, a[0], a[1], name);
+        if (!c) return;
+        const FieldInfo* field = c->type().FindField(name);
+        if (!field) return Fail(cmd, c->type().name + " has no field '" + name + "'");
+        const std::optional<std::string> is = field->show ? field->show(*c) : std::nullopt;
+        if (!is) return Fail(cmd, a[1] + " has no value a script can compare");
+        const auto isNumber = ToFloat(*is), wantNumber = ToFloat(a[2]);
+        const bool same = isNumber && wantNumber ? std::abs(*isNumber - *wantNumber) <= 0.001f : *is == a[2];
+        check(same, "\"" + *is + "\"");
+    } else if (what == "sprite") {
+        if (!need(2, 2)) return;
+        SceneObject* o = Object(cmd, a[0]);
+        if (!o) return;
+        const Image* image = o->GetComponent<Image>();
+        if (!image) return Fail(cmd, "'" + a[0] + "' has no image");
+        const std::string is = image->sprite ? image->sprite->name : "none";
+        check(is == a[1], "'" + is + "'");
+    } else if (what == "playing" || what == "stopped" || what == "muted") {
+        // expect playing SOURCE [CLIP | true/false] | expect stopped SOURCE | expect muted SOURCE; a paused
+        // source does not play
+        if (!need(1, what == "playing" ? 2 : 1)) return;
+        const AudioSource* s = Source(cmd, a[0]);
+        if (!s) return;
+        const std::string clip = s->clip() ? s->clip()->name : "no clip";
+        if (what == "muted") return check(s->mute(), "not muted");
+        const std::optional<bool> flag = a.size() == 2 ? ToBool(a[1]) : std::nullopt;
+        const bool want = what == "playing" && flag.value_or(true);
+        const bool playing = s->isPlaying() && (a.size() < 2 || flag || clip == a[1]);
+        check(playing == want, s->isPlaying() ? "playing '" + clip + "'" : "stopped");
+    } else if (what == "sound-count") {
+        // expect sound-count SOURCE [CLIP] N: how many times the source started (that clip)
+        if (!need(2, 3)) return;
+        auto n = ToInt(a.back());
+        if (!n) return Fail(cmd, "'" + a.back() + "' is not a whole number");
+        const int is = engine_.recordedAudio.Starts(a[0], a.size() == 3 ? a[1] : std::string());
+        check(is == *n, std::to_string(is));
+    } else if (what == "invoking") {
+        if (!need(3, 3)) return;
+        auto want = ToBool(a[2]);
+        if (!want) return Fail(cmd, "'" + a[2] + "' is not true or false");
+        std::string method;
+        const Component* c = Member(cmd, a[0], a[1], method);
+        if (!c) return;
+        const bool is = c->IsInvoking(method);
+        check(is == *want, is ? "a call is due" : "no call is due");
+    } else if (what == "quit") {
+        if (!need(0, 1)) return;
+        auto want = a.empty() ? std::optional<bool>(true) : ToBool(a[0]);
+        if (!want) return Fail(cmd, "'" + a[0] + "' is not true or false");
+        const bool is = Application::quitRequested();
+        check(is == *want, is ? "the game asked to quit" : "no quit request");
+    } else if (what == "opened-url") {
+        if (!need(1, 1)) return;
+        const std::string& is = Application::lastURL();
+        check(is == a[0], is.empty() ? "no link opened" : "\"" + is + "\"");
     } else if (what == "tweening") {
         if (!need(2, 2)) return;
         SceneObject* o = Object(cmd, a[0]);
@@ -403,22 +509,18 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
         const Selectable* sel = o->GetComponent<Selectable>();
         if (!sel) return Fail(cmd, "'" + a[0] + "' has no button or toggle");
-        check(sel->IsInteractable() == *want, sel->IsInteractable() ? "interactable" : "not interactable");
+        // Would a click work now: a switched-off control or an inactive object takes none.
+        const bool takes = sel->isActiveAndEnabled() && sel->IsInteractable();
+        std::string found = "interactable";
+        if (!o->activeInHierarchy()) found = "inactive";
+        else if (!sel->enabled()) found = "a disabled " + sel->type().name;
+        else if (!takes) found = "not interactable";
+        check(takes == *want, found);
     } else if (what == "sound" || what == "no-sound") {
         if (!need(1, 2)) return;
         const bool heard = engine_.recordedAudio.Started(a[0], a.size() == 2 ? a[1] : std::string());
         const std::string last = engine_.recordedAudio.LastClip(a[0]);
         check(heard == (what == "sound"), last.empty() ? "nothing played on '" + a[0] + "'" : "last clip '" + last + "'");
-    } else if (what == "playing") {
-        // expect playing PATH true|false: the object's audio source plays (a paused one does not)
-        if (!need(2, 2)) return;
-        SceneObject* o = Object(cmd, a[0]);
-        auto want = ToBool(a[1]);
-        if (!o) return;
-        if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
-        const AudioSource* source = o->GetComponent<AudioSource>();
-        if (!source) return Fail(cmd, "'" + a[0] + "' has no audio source");
-        check(source->isPlaying() == *want, source->isPlaying() ? "playing" : "not playing");
     } else if (what == "ad") {
         // expect ad none|interstitial|rewarded
         if (!need(1, 1)) return;

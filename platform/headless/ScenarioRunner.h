@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class AudioSource;
+class Component;
 class Engine;
 
 // Runs a scenario script against a headless engine: commands act, expectations check. Every failed
@@ -20,7 +22,8 @@ class Engine;
 // line is "N passed, N failed".
 class ScenarioRunner {
 public:
-    ScenarioRunner(Engine& engine, std::ostream& out);
+    // `earlierLog`: lines logged before the runner existed (the start scene's), which `expect log` sees too.
+    ScenarioRunner(Engine& engine, std::ostream& out, std::vector<std::string> earlierLog = {});
 
     // 0 when every expectation held and every command ran, else 1.
     int Run(const ScenarioScript& script);
@@ -46,6 +49,12 @@ private:
     void Execute(const ScenarioCommand& cmd);
     void Expect(const ScenarioCommand& cmd);
     bool Args(const ScenarioCommand& cmd, std::size_t min, std::size_t max);
+    // The component that "Type.member" names on the object at `path`, and the member's name; reports a
+    // failure and answers nullptr when there is none.
+    Component* Member(const ScenarioCommand& cmd, const std::string& path, const std::string& typeAndMember,
+                      std::string& member);
+    // The audio source on the object at that path, or on the active object of that name.
+    AudioSource* Source(const ScenarioCommand& cmd, const std::string& pathOrName);
 
     Engine& engine_;
     TestDriver driver_;

@@ -19,7 +19,8 @@ void TestDriver::Frames(int count) {
 }
 
 void TestDriver::Advance(float seconds) {
-    Frames(static_cast<int>(std::lround(static_cast<double>(seconds) / step_)));
+    // The slack keeps a time that is a whole number of steps, written in decimals, at that number.
+    Frames(static_cast<int>(std::ceil(static_cast<double>(seconds) / step_ - 1e-3)));
 }
 
 void TestDriver::Press(Vector2 screen) {

@@ -23,8 +23,13 @@ void ReadTransform(const nlohmann::json& j, Transform& t, FieldReader& r) {
     }
 }
 
+// Only the keys given change: a new UI object starts at its parent's centre, an instance keeps its
+// prefab's placement for the keys it leaves out.
 void ReadRect(const nlohmann::json& j, Transform& t, FieldReader& r) {
-    RectData& rect = t.EnsureRect();
+    if (!t.rect) {
+        t.EnsureRect();
+        t.SetAnchoredPosition({0, 0});
+    }
     for (auto it = j.begin(); it != j.end(); ++it) {
         FieldReader::Scope scope(r, it.key());
         if (it.key() == "anchoredPosition") {
@@ -32,9 +37,13 @@ void ReadRect(const nlohmann::json& j, Transform& t, FieldReader& r) {
             ReadField(*it, p, r);
             t.SetAnchoredPosition(p);
         } else if (it.key() == "size") {
-            ReadField(*it, rect.size, r);
+            Vector2 size = t.sizeDelta();
+            ReadField(*it, size, r);
+            t.SetSizeDelta(size);
         } else if (it.key() == "pivot") {
-            ReadField(*it, rect.pivot, r);
+            Vector2 pivot = t.pivot();
+            ReadField(*it, pivot, r);
+            t.SetPivot(pivot);
         } else if (it.key() == "rotation") {
             ReadField(*it, t.localEulerAngles, r);
         } else if (it.key() == "scale") {

@@ -105,6 +105,17 @@ TEST_F(SingletonTest, WithNoneAndNoTemplateOneBareObjectIsMadeThatOutlivesSceneL
     EXPECT_EQ(Bare::UnSafeInstance(), made);
 }
 
+TEST_F(SingletonTest, AnInstanceDeepInAHierarchyTakesItsTopLevelObjectAcrossSceneLoads) {
+    platform::SceneObject& root = engine.world.CreateObject("Systems");
+    platform::SceneObject& middle = engine.world.CreateObject("Audio", &root.transform());
+    Bare& deep = engine.world.CreateObject("Deep", &middle.transform()).AddComponent<Bare>();
+    EXPECT_EQ(root.sceneHandle(), platform::World::kPersistentScene);
+    Load("One");
+    EXPECT_EQ(Bare::UnSafeInstance(), &deep);
+    EXPECT_EQ(engine.world.FindByPath("Systems/Audio/Deep"), &deep.gameObject());
+    EXPECT_FALSE(log.Contains("DontDestroyOnLoad"));
+}
+
 TEST_F(SingletonTest, WithATemplateTheInstanceIsACopyOfIt) {
     Templated* made = Templated::Instance();
     ASSERT_NE(made, nullptr);

@@ -129,3 +129,14 @@ TEST(VideoAdHandler, WithNoFillNoVideoIsEverAvailableAndEveryAskLoadsAgain) {
     EXPECT_FALSE(b.bridge.IsRewardedVideoAvailable());
     EXPECT_EQ(calls, 0);
 }
+
+// The reward is cleared as it is paid: a second rewarded event of the same video pays nothing more.
+TEST(VideoAdHandler, ADoubledRewardEventPaysOnce) {
+    Bridge b;
+    int calls = 0;
+    b.bridge.ShowRewardVideo([&] { ++calls; });
+    auto& rewarded = CG_MediationHandler::Instance->rewardBasedVideo->Events().Rewarded;
+    rewarded.Emit("coins", 10);
+    rewarded.Emit("coins", 10);
+    EXPECT_EQ(calls, 1);
+}

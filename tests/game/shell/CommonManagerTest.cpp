@@ -154,7 +154,8 @@ TEST_F(CommonManagerTest, SpriteHelpersSizeWithoutTouchingTheActiveFlag) {
         int w, h;
         Vector2 size;
     };
-    for (const Fit& f : {Fit{200, 100, {130, 65}}, Fit{3, 7, {130, 303}}, Fit{130, 130, {130, 130}}}) {
+    for (const Fit& f : {Fit{200, 100, {130, 65}}, Fit{3, 7, {130, 303}}, Fit{3, 2, {130, 86}},
+                        Fit{130, 130, {130, 130}}}) {
         CommonManager::SetSpriteG(o, engine.assets.AddSprite("g", f.w, f.h), nullptr, nullptr, {});
         EXPECT_EQ(o.transform().sizeDelta(), f.size) << f.w << "x" << f.h;
     }

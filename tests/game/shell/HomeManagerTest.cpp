@@ -60,7 +60,7 @@ TEST_F(HomeManagerTest, TheButtonsFlyInOneAfterAnotherAFifthOfASecondApart) {
     driver.Advance(0.22f);
     EXPECT_TRUE(Moving("Canvas/Fly1"));
     EXPECT_FALSE(Moving("Canvas/Fly2"));
-    driver.Advance(0.15f);
+    driver.Advance(0.13f);
     EXPECT_FALSE(Moving("Canvas/Fly2"));
     driver.Advance(0.05f);
     EXPECT_TRUE(Moving("Canvas/Fly2"));

@@ -186,6 +186,8 @@ TEST_F(MixingManagerTest, SetsReplaceEachOtherAndTheLastOneCompletesOnce) {
     EXPECT_FALSE(At("Canvas/NextBtn").activeSelf());
 
     driver.Advance(1.05f);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(ImageOf(BowlItem(i)).GetRenderAlpha(), 1 - 1.05f / 3, 0.02f) << i;  // a third of 3 s
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(Tweening(Item(3)));
     EXPECT_TRUE(At("Canvas/NextBtn").activeSelf());

@@ -114,7 +114,7 @@ TEST_F(OvenBakeTest, BakingEndsWithItsSoundAfterSixSeconds) {
     EXPECT_EQ(Started("specialSrc1"), 0);
     EXPECT_TRUE(Active("Canvas/Oven/TrayInside/Fresh"));
     driver.Advance(0.1f);
-    EXPECT_EQ(Started("specialSrc1", "click"), 1);  // one-shot effect 0
+    EXPECT_EQ(Started("specialSrc1", "effect0"), 1);  // one-shot effect 0
     EXPECT_FALSE(Active("Canvas/Oven/TrayInside/Fresh"));
     EXPECT_FALSE(Active("Canvas/Loader"));
 }

@@ -63,11 +63,11 @@ TEST_F(PotatoBallTest, AScoopOnTheTableBecomesABallAfterAboutNinetyFiveStrokes) 
 
 TEST_F(PotatoBallTest, RubbingWithoutALumpOnlyStartsAndStopsTheRubbingSound) {
     FormBall();
-    const int rubSounds = Started("particleSrc1", "pour0");
+    const int rubSounds = Started("particleSrc1", "pour4");
     const int stops = Stopped("btnClickSrc");
     const float lump = GroupAlpha("Canvas/Table/0");
     Rub(120);
-    EXPECT_EQ(Started("particleSrc1", "pour0"), rubSounds + 1);
+    EXPECT_EQ(Started("particleSrc1", "pour4"), rubSounds + 1);
     EXPECT_EQ(Stopped("btnClickSrc"), stops + 1);
     EXPECT_EQ(GroupAlpha("Canvas/Table/Ball"), 0);
     EXPECT_EQ(GroupAlpha("Canvas/Table/0"), lump);

@@ -113,7 +113,7 @@ TEST_F(StoveCookTest, TheSoundsOfTheStove) {
     Load(kOmlet);
     driver.Tap(ScreenOf("Canvas/Knob"));
     EXPECT_EQ(Started("dropSrc", "drop"), 1);
-    EXPECT_EQ(Started("particleSrc2", "pour0"), 1);  // effect clip 3, the fire
+    EXPECT_EQ(Started("particleSrc2", "pour3"), 1);  // effect clip 3, the fire
     Offered("Canvas/Table/0");
     Drag("Canvas/Table/0", "Canvas/Pan/Raw");
     EXPECT_EQ(Started("particleSrc1", "pour0"), 1);  // effect clip 0, the pour

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/steps/RunUntil.h"
 #include "game/steps/StepScene.h"
 #include "game/steps/SwipeCircle.h"
@@ -31,7 +33,7 @@ TEST_F(TopViewMixerTest, TheBarFillsOneStepPerMovingFrameAndWaitsWhileTheFingerR
     // Until the drag has begun and the first moving frame showed the bar.
     ASSERT_TRUE(steptest::RunUntil(driver, 1, [&] { return At("Canvas/Loader").activeSelf(); }, [&] { StirFrame(); }));
     EXPECT_FALSE(At("Canvas/Info").activeSelf());
-    EXPECT_EQ(Started("particleSrc1"), 1);
+    EXPECT_EQ(Started("particleSrc1", "pour4"), 1);  // effect clip 4, the stirring
 
     int moving = 1;
     while (Mixer().sclVal < 1 && moving < 200) {
@@ -67,6 +69,22 @@ TEST_F(TopViewMixerTest, TheBarFillsOneStepPerMovingFrameAndWaitsWhileTheFingerR
     EXPECT_EQ(Stopped("btnClickSrc"), 1);
     EXPECT_EQ(Get<SwipeCircle>("Stir").currentFingerLocation, Vector2{});
     EXPECT_EQ(Started("levelFinishSrc"), 0);
+}
+
+// One drag event turns both pictures by (d + angle - start) x 1.5, the angle measured from the screen's
+// centre, refreshed on every event, and d = -2 sin(angle) while the finger is past the last side.
+TEST_F(TopViewMixerTest, ADragEventTurnsThePicturesByTheStirringRule) {
+    SwipeCircle& stir = Get<SwipeCircle>("Stir");
+    stir.initialFingerLocation = {1, 0};
+    stir.middlePoint = {0, 0};  // stale: the event measures from the centre of the 1280x720 screen
+    engine.input.SetPointer({740, 460});
+    const float before = Turn("Canvas/Bowl/Unmixed");
+    stir.onDrag();
+    const float angle = std::atan2(100.0f, 100.0f);
+    const float expected = (-2 * std::sin(angle) + angle) * 1.5f;  // -0.943
+    EXPECT_NEAR(Turn("Canvas/Bowl/Unmixed") - before, expected, 1e-4f);
+    EXPECT_NEAR(Turn("Canvas/Bowl/Mixed"), Turn("Canvas/Bowl/Unmixed"), 1e-6f);
+    EXPECT_EQ(stir.middlePoint, (Vector2{640, 360}));
 }
 
 TEST_F(TopViewMixerTest, LevelEndShowsTheSetButtonsWithTheFinishSound) {

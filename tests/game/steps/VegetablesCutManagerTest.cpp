@@ -22,7 +22,7 @@ protected:
     void TearDown() override { CommonManager::receipeID = 2; }
     VegetablesCutManager& Cutting() const { return Get<VegetablesCutManager>("Cutting"); }
     std::string Picture(const std::string& path) const { return Get<platform::Image>(path).sprite->name; }
-    int Cuts() const { return Started("specialSrc1"); }
+    int Cuts() const { return Started("specialSrc1", "effect1"); }  // one-shot effect 1
     bool EndButtonsShown() const { return Active("Canvas/NextBtn") && Active("Canvas/MoreBtn"); }
 
     platform::LogCapture log;

@@ -67,19 +67,30 @@ TEST_F(Hierarchy, AnchoredPositionIsMeasuredFromTheParentRectCentre) {
     EXPECT_EQ(item.transform().anchoredPosition(), (Vector2{-370, -180}));
 }
 
-TEST_F(Hierarchy, ChangingThePivotMovesTheRectangleWithItsLaidOutChildren) {
-    SceneObject& panel = world.CreateObject("panel");
-    panel.transform().EnsureRect() = {{200, 100}, {0.5f, 0.5f}};
-    SceneObject& label = world.CreateObject("label", &panel.transform());
-    label.transform().EnsureRect();
-    label.transform().SetAnchoredPosition({50, 10});
-    SceneObject& marker = world.CreateObject("marker", &panel.transform());  // not laid out on the rectangle
-    marker.transform().localPosition = {5, 5, 0};
-    panel.transform().SetPivot({0, 0.5f});
-    // The pivot stays put, so the rectangle now starts there; the label keeps its place on it.
-    EXPECT_EQ(label.transform().anchoredPosition(), (Vector2{50, 10}));
-    EXPECT_FLOAT_EQ(label.transform().position().x, 150);
-    EXPECT_EQ(marker.transform().position(), (Vector3{5, 5, 0}));
+// The pivot stays put, so the rectangle moves around it; the children laid out on the rectangle keep
+// their offset from its centre, whether the pivot or the size changed.
+TEST_F(Hierarchy, ChangingThePivotOrTheSizeMovesTheRectangleWithItsLaidOutChildren) {
+    const struct {
+        const char* change;
+        Vector2 pivot, size;
+        float labelX;
+    } cases[] = {{"pivot", {0, 0.5f}, {200, 100}, 150}, {"size", {0, 0.5f}, {300, 100}, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        SceneObject& panel = world.CreateObject("panel");
+        panel.transform().EnsureRect() = {{200, 100}, {0.5f, 0.5f}};
+        if (std::string_view(c.change) == "size") panel.transform().EnsureRect().pivot = c.pivot;
+        SceneObject& label = world.CreateObject("label", &panel.transform());
+        label.transform().EnsureRect();
+        label.transform().SetAnchoredPosition({50, 10});
+        SceneObject& marker = world.CreateObject("marker", &panel.transform());  // not laid out on the rectangle
+        marker.transform().localPosition = {5, 5, 0};
+        panel.transform().SetPivot(c.pivot);
+        panel.transform().SetSizeDelta(c.size);
+        EXPECT_EQ(label.transform().anchoredPosition(), (Vector2{50, 10}));
+        EXPECT_FLOAT_EQ(label.transform().position().x, c.labelX);
+        EXPECT_EQ(marker.transform().position(), (Vector3{5, 5, 0}));
+    }
 }
 
 TEST_F(Hierarchy, InstantiateClonesTreeAndPointsInnerReferencesAtTheClone) {

@@ -46,6 +46,9 @@ TEST_F(SceneFileTest, BuildsNestedObjectsWithTheirPlacement) {
     EXPECT_EQ(egg.tag, "Item");
     EXPECT_TRUE(egg.activeInHierarchy());
     EXPECT_FALSE(At("Canvas/Table/Milk").activeSelf());
+    // Without an anchored position a UI object sits at its parent's centre, not at the parent's pivot.
+    EXPECT_EQ(At("Canvas/Table/Cloth").transform().anchoredPosition(), (Vector2{0, 0}));
+    EXPECT_FLOAT_EQ(At("Canvas/Table/Cloth").transform().position().y, table.position().y + 100);
     EXPECT_EQ(At("Canvas").transform().childCount(), 2);
     EXPECT_EQ(At("Canvas/Bowl").transform().GetSiblingIndex(), 1);
 

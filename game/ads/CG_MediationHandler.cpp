@@ -21,6 +21,7 @@ void CG_MediationHandler::Describe(platform::TypeBuilder<CG_MediationHandler>& t
 
 void CG_MediationHandler::Awake() {
     if (Prefs::GetInt("SetVolume", 0) == 0) {
+        const Prefs::Batch batch;
         Prefs::SetInt("SetVolume", 1);
         Prefs::SetFloat("BGMVolume", 1.0f);
         Prefs::SetFloat("SoundVolume", 1.0f);

@@ -1,6 +1,7 @@
 #include "game/shell/CoinsManager.h"
 
 #include "game/helpers/ExtensionMethods.h"
+#include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
 
@@ -23,7 +24,7 @@ void CoinsManager::updatePanel() {
 }
 
 void CoinsManager::addCoins(int no) {
-    Prefs::SetInt("CoinCount", Prefs::GetInt("CoinCount", kStartingCoins) + no);
+    Prefs::SetInt("CoinCount", platform::SaturatingAdd(Prefs::GetInt("CoinCount", kStartingCoins), no));
     addTxt->text = "+ " + std::to_string(no);
     EM::Play(CoinsAddAnim, "coinsAdd", true);
     Invoke("addHide", 0.5f);
@@ -38,7 +39,7 @@ void CoinsManager::addHide() {
 void CoinsManager::RemoveCoins(int no) {
     const int coins = Prefs::GetInt("CoinCount", kStartingCoins);
     removeTxt->text = "- " + std::to_string(no);
-    Prefs::SetInt("CoinCount", coins - no);
+    Prefs::SetInt("CoinCount", platform::SaturatingSub(coins, no));
     EM::Play(CoinsRemoveAnim, "coinsRemove", true);
     Invoke("removeHide", 0.5f);
     updatePanel();
@@ -47,7 +48,7 @@ void CoinsManager::RemoveCoins(int no) {
 void CoinsManager::removeHide() { CoinsRemoveAnim->SetActive(false); }
 
 void CoinsManager::addStar(int no) {
-    Prefs::SetInt("StarCount", Prefs::GetInt("StarCount", 0) + no);
+    Prefs::SetInt("StarCount", platform::SaturatingAdd(Prefs::GetInt("StarCount", 0), no));
     updatePanel();
 }
 

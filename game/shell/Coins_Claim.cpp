@@ -7,6 +7,7 @@
 #include "game/shell/CommonManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/store/Prefs.h"
 
 using EM = ExtensionMethods;
 
@@ -30,8 +31,12 @@ void Coins_Claim::claimCoins() {
     if (claimed_) return;
     claimed_ = true;
     settingsMngr->BtnClickSnd();
-    coins->claimStar(FlightStart(), 1);
-    coins->claimCoins(FlightStart(), DishCoins());
+    {
+        // The star and the coins are one reward: a kill between them must not leave one without the other.
+        const platform::Prefs::Batch batch;
+        coins->claimStar(FlightStart(), 1);
+        coins->claimCoins(FlightStart(), DishCoins());
+    }
     Invoke("closePanel", 1);
 }
 

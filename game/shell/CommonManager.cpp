@@ -6,6 +6,7 @@
 
 #include "game/helpers/ExtensionMethods.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/Prefs.h"
@@ -97,10 +98,12 @@ platform::Animator& CommonManager::EyeControl(platform::Animator& ac, std::strin
     return ac;
 }
 
-void CommonManager::AddCoins(int n) { platform::Prefs::SetInt("CoinCount", platform::Prefs::GetInt("CoinCount", 0) + n); }
+void CommonManager::AddCoins(int n) {
+    platform::Prefs::SetInt("CoinCount", platform::SaturatingAdd(platform::Prefs::GetInt("CoinCount", 0), n));
+}
 
 void CommonManager::RemoveCoins(int n) {
-    platform::Prefs::SetInt("CoinCount", platform::Prefs::GetInt("CoinCount", 0) - n);
+    platform::Prefs::SetInt("CoinCount", platform::SaturatingSub(platform::Prefs::GetInt("CoinCount", 0), n));
 }
 
 void CommonManager::UpdateLevels(std::string_view levelName, int n) {

@@ -8,6 +8,7 @@
 #include "game/shell/CommonManager.h"
 #include "game/shell/GameClock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
 
@@ -31,7 +32,10 @@ bool DailyClaimManager::IsDue() const {
         return true;
     }
     // A date in the future (the clock was put back) stays not due until a day after it.
-    return GameClock::Now() - *last >= std::chrono::hours(24);
+    // Whole seconds, so dates centuries apart still subtract without overflow.
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    return floor<seconds>(GameClock::Now()) - floor<seconds>(*last) >= std::chrono::hours(24);
 }
 
 void DailyClaimManager::dayCheck() {
@@ -68,7 +72,10 @@ void DailyClaimManager::Claim100Coins() {
 void DailyClaimManager::Claim200Coins() { Grant(200); }
 
 void DailyClaimManager::Grant(int amount) {
-    Prefs::SetInt("CoinCount", Prefs::GetInt("CoinCount", CoinsManager::kStartingCoins) + amount);
+    // The coins and the date of the claim are saved together, so a kill cannot pay a claim twice.
+    const Prefs::Batch batch;
+    Prefs::SetInt("CoinCount",
+                  platform::SaturatingAdd(Prefs::GetInt("CoinCount", CoinsManager::kStartingCoins), amount));
     info_Txt->text = std::to_string(amount) + " Coins \nAdded Successfully";
     textBg->SetActive(true);
     claimBtn->SetActive(false);

@@ -56,5 +56,9 @@ std::optional<GameClock::TimePoint> GameClock::ParseLocal(std::string_view text)
     local.tm_isdst = -1;  // let the time zone say whether summer time applied then
     const std::time_t t = std::mktime(&local);
     if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    // The clock counts in units far finer than seconds and reaches only a few centuries either side of
+    // 1970; a date beyond that is as unreadable as a malformed one.
+    const auto limit = std::chrono::duration_cast<std::chrono::seconds>(TimePoint::duration::max()).count();
+    if (t > limit || t < -limit) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);
 }

@@ -18,7 +18,8 @@ public:
     static void Use(Source source);
 
     static std::string FormatLocal(TimePoint time);
-    // Nothing for text that is not exactly that form or names no real date and time.
+    // Nothing for text that is not exactly that form, names no real date and time, or lies beyond what a
+    // TimePoint holds.
     static std::optional<TimePoint> ParseLocal(std::string_view text);
 
 private:

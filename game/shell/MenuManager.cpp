@@ -113,7 +113,9 @@ void MenuManager::startCooking() {
     CommonManager::receipeID = curReceipe;
     scenes.LoadScene(level);
     platform::Log::Info(std::to_string(curReceipe));
-    // The load happens at the end of the frame, so the menu's stock is still here to use up.
+    // The load happens at the end of the frame, so the menu's stock is still here to use up. All of the
+    // recipe's ingredients go at once: a kill halfway must not leave some used and the others not.
+    const platform::Prefs::Batch batch;
     for (const Ingredient& ingredient : Ingredients(curReceipe))
         stock->removeStock(ingredient.item, ingredient.needed);
 }

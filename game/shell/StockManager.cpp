@@ -5,6 +5,7 @@
 #include "game/shell/CoinsManager.h"
 #include "game/shell/DashNumbers.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/Prefs.h"
 
@@ -53,6 +54,7 @@ int StockManager::getStock(int stockId) const { return Prefs::GetInt(StockKey(st
 void StockManager::checkStock() {
     const std::string seededKey = stockName + "ISFIRST";
     if (Prefs::GetInt(seededKey, 0) == 0) {
+        const Prefs::Batch batch;
         for (int i = 0; i < TotalItems; ++i) {
             const auto item = static_cast<std::size_t>(i);
             Prefs::SetInt(StockKey(i), item < startStockValue.size() ? startStockValue[item] : 0);
@@ -69,7 +71,9 @@ bool StockManager::addStock(int StockId, int) {
     const int price = stockPrice.at(item);
     coinCount = Prefs::GetInt("CoinCount", CoinsManager::kStartingCoins);
     if (coinCount < price) return false;
-    Prefs::SetInt(StockKey(StockId), getStock(StockId) + stockUnits.at(item));
+    // The pack and its price change together or not at all.
+    const Prefs::Batch batch;
+    Prefs::SetInt(StockKey(StockId), platform::SaturatingAdd(getStock(StockId), stockUnits.at(item)));
     panel.RemoveCoins(price);
     checkStock();
     return true;
@@ -90,7 +94,7 @@ int StockManager::CostToReach(int StockId, int have, int need) const {
 }
 
 void StockManager::removeStock(int StockId, int stockCount) {
-    Prefs::SetInt(StockKey(StockId), getStock(StockId) - stockCount);
+    Prefs::SetInt(StockKey(StockId), platform::SaturatingSub(getStock(StockId), stockCount));
     checkStock();
 }
 

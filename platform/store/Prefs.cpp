@@ -1,5 +1,7 @@
 #include "platform/store/Prefs.h"
 
+#include <exception>
+
 #include "platform/core/Log.h"
 #include "platform/store/PrefsStore.h"
 
@@ -35,6 +37,14 @@ void Prefs::DeleteKey(std::string_view key) {
 
 void Prefs::DeleteAll() {
     if (PrefsStore* store = Writable("DeleteAll", std::nullopt)) store->DeleteAll();
+}
+
+Prefs::Batch::Batch() : target_(store_), exceptions_(std::uncaught_exceptions()) {
+    if (target_) target_->BeginBatch();
+}
+
+Prefs::Batch::~Batch() {
+    if (target_) target_->EndBatch(std::uncaught_exceptions() == exceptions_);
 }
 
 PrefsStore* Prefs::Writable(std::string_view call, std::optional<std::string_view> key) {

@@ -26,6 +26,21 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
+    // One game action that writes several keys: every write made while a Batch lives reaches the file in
+    // one commit when it ends, so a kill leaves all of them or none. Batches nest; the outermost commits.
+    // A Batch ended by an exception undoes the action's writes instead.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PrefsStore* target_;
+        int exceptions_;
+    };
+
 private:
     static PrefsStore* Writable(std::string_view call, std::optional<std::string_view> key);
 

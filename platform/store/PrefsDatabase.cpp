@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 namespace platform {
@@ -21,11 +22,21 @@ struct Finalize {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
-bool IsContentFault(int rc) {
+// Faults of the surroundings (locks, memory, the disk, the path), which may pass by the next start. Anything
+// else SQLite refuses a file for lies in the file itself: damage, a format it does not know ("unsupported
+// file format"), a header that marks the file read-only. The store checks that it may write before it opens
+// a file for writing, so a read-only answer then comes from the file too.
+bool IsAccessFault(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_FORMAT:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_INTERRUPT:
             return true;
         default:
             return false;
@@ -33,7 +44,7 @@ bool IsContentFault(int rc) {
 }
 
 [[noreturn]] void Fail(sqlite3* db, int rc, const std::string& doing) {
-    throw PrefsDatabase::OpenError(IsContentFault(rc), doing + ": " + sqlite3_errmsg(db));
+    throw PrefsDatabase::OpenError(!IsAccessFault(rc), doing + ": " + sqlite3_errmsg(db));
 }
 
 Statement Prepare(sqlite3* db, const char* sql) {
@@ -73,12 +84,15 @@ void Exec(sqlite3* db, const char* sql) {
 
 [[noreturn]] void BadContent(const std::string& reason) { throw PrefsDatabase::OpenError(true, reason); }
 
-PrefValue Decode(sqlite3_stmt* row, const std::string& key) {
+// The row's value, or nothing with `why` saying what is wrong with it.
+std::optional<PrefValue> Decode(sqlite3_stmt* row, std::string& why) {
     const std::string_view type = Text(row, 1);
     const int storage = sqlite3_column_type(row, 2);
     if (type == kTypeNames[0] && storage == SQLITE_INTEGER) {
         const sqlite3_int64 value = sqlite3_column_int64(row, 2);
         if (value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+        why = "the int " + std::to_string(value) + " is out of range";
+        return std::nullopt;
     } else if (type == kTypeNames[1] && storage == SQLITE_FLOAT) {
         return static_cast<float>(sqlite3_column_double(row, 2));
     } else if (type == kTypeNames[1] && storage == SQLITE_NULL) {
@@ -87,10 +101,11 @@ PrefValue Decode(sqlite3_stmt* row, const std::string& key) {
     } else if (type == kTypeNames[2] && storage == SQLITE_TEXT) {
         return std::string(Text(row, 2));
     }
-    BadContent("the value of \"" + key + "\" does not decode as " + std::string(type));
+    why = "the value does not decode as " + std::string(type);
+    return std::nullopt;
 }
 
-PrefValues ReadValues(sqlite3* db) {
+PrefValues ReadValues(sqlite3* db, std::vector<std::string>& skipped) {
     constexpr const char* kSql = "SELECT key, type, value FROM prefs";
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db, kSql, -1, &raw, nullptr);
@@ -101,10 +116,17 @@ PrefValues ReadValues(sqlite3* db) {
 
     PrefValues values;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        if (sqlite3_column_type(raw, 0) != SQLITE_TEXT) BadContent("a key that is not text");
+        if (sqlite3_column_type(raw, 0) != SQLITE_TEXT) {
+            skipped.push_back("a row whose key is not text");
+            continue;
+        }
         std::string key(Text(raw, 0));
-        PrefValue value = Decode(raw, key);
-        values.emplace(std::move(key), std::move(value));
+        std::string why;
+        if (std::optional<PrefValue> value = Decode(raw, why)) {
+            values.emplace(std::move(key), std::move(*value));
+        } else {
+            skipped.push_back("\"" + key + "\": " + why);
+        }
     }
     if (rc != SQLITE_DONE) Fail(db, rc, kSql);
     return values;
@@ -131,6 +153,26 @@ int BindValue(sqlite3_stmt* stmt, int index, const PrefValue& value) {
         value);
 }
 
+int NoParameters(sqlite3_stmt*) { return SQLITE_OK; }
+
+// A file URI that tells SQLite nobody changes the file, so it reads it without the journal files it would
+// otherwise have to create beside it.
+std::string FrozenUri(const std::string& path) {
+    std::string uri = "file:";
+    constexpr const char* kHex = "0123456789ABCDEF";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 // Runs one write statement; `bind` fills its parameters and answers an SQLite result code.
 template <class Bind>
 bool Run(sqlite3* db, const char* sql, Bind bind, std::string& error) {
@@ -148,9 +190,17 @@ bool Run(sqlite3* db, const char* sql, Bind bind, std::string& error) {
 
 void PrefsDatabase::Close::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-PrefsDatabase::PrefsDatabase(const std::string& path, PrefValues& values) {
+PrefsDatabase::PrefsDatabase(const std::string& path, Mode mode, PrefValues& values,
+                             std::vector<std::string>& skipped) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (mode == Mode::ReadWrite) {
+        rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else if (mode == Mode::ReadOnly) {
+        rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    } else {
+        rc = sqlite3_open_v2(FrozenUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     db_.reset(db);
     if (rc != SQLITE_OK) Fail(db, rc, "open");
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -165,7 +215,8 @@ PrefsDatabase::PrefsDatabase(const std::string& path, PrefValues& values) {
     }
     if (version != 0 && version != kSchemaVersion)
         BadContent("unknown schema version " + std::to_string(version));
-    if (version == kSchemaVersion) values = ReadValues(db);
+    if (version == kSchemaVersion) values = ReadValues(db, skipped);
+    if (mode != Mode::ReadWrite) return;
 
     Exec(db, "PRAGMA journal_mode = WAL");
     Exec(db, "PRAGMA synchronous = FULL");
@@ -196,9 +247,16 @@ bool PrefsDatabase::Erase(std::string_view key) {
         [&](sqlite3_stmt* stmt) { return BindText(stmt, 1, key); }, lastError_);
 }
 
-bool PrefsDatabase::EraseAll() {
-    return Run(
-        db_.get(), "DELETE FROM prefs", [](sqlite3_stmt*) { return SQLITE_OK; }, lastError_);
+bool PrefsDatabase::EraseAll() { return Run(db_.get(), "DELETE FROM prefs", NoParameters, lastError_); }
+
+// IMMEDIATE takes the write lock at once, so the batch cannot fail halfway for want of it.
+bool PrefsDatabase::Begin() { return Run(db_.get(), "BEGIN IMMEDIATE", NoParameters, lastError_); }
+
+bool PrefsDatabase::Commit() { return Run(db_.get(), "COMMIT", NoParameters, lastError_); }
+
+void PrefsDatabase::Rollback() {
+    // After some failures SQLite has rolled back already; there is nothing left to undo then.
+    if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace platform

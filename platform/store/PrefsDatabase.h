@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -16,10 +17,13 @@ using PrefValue = std::variant<int, float, std::string>;
 // std::less<> lets frame code look keys up by string_view without building a std::string.
 using PrefValues = std::map<std::string, PrefValue, std::less<>>;
 
-// The SQLite side of the preference store: one table of typed values; every write is its own transaction,
-// committed before the call returns.
+// The SQLite side of the preference store: one table of typed values. Every write is its own transaction,
+// committed before the call returns, unless it falls between Begin and Commit.
 class PrefsDatabase {
 public:
+    // Frozen reads a file nobody can write, whose journal files cannot be created.
+    enum class Mode { ReadWrite, ReadOnly, Frozen };
+
     struct OpenError : std::runtime_error {
         OpenError(bool badContent, const std::string& reason)
             : std::runtime_error(reason), badContent(badContent) {}
@@ -28,13 +32,19 @@ public:
         bool badContent;
     };
 
-    // Opens the database at `path`, creating it when absent (":memory:" for one that lives in memory), checks
-    // it and reads every stored value into `values`. Throws OpenError.
-    PrefsDatabase(const std::string& path, PrefValues& values);
+    // Opens the database at `path` (":memory:" for one that lives in memory), checks it and reads every
+    // stored value into `values`. A row that does not decode is left in the file, reads as absent, and is
+    // described in `skipped`. ReadWrite creates the file when absent and readies it for writing; the
+    // others change nothing on disk. Throws OpenError.
+    PrefsDatabase(const std::string& path, Mode mode, PrefValues& values, std::vector<std::string>& skipped);
 
     bool Put(std::string_view key, const PrefValue& value);
     bool Erase(std::string_view key);
     bool EraseAll();
+    // The writes between Begin and Commit reach the file together or not at all.
+    bool Begin();
+    bool Commit();
+    void Rollback();
     // What SQLite said about the last write that failed.
     const std::string& LastError() const { return lastError_; }
 

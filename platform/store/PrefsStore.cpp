@@ -36,7 +36,7 @@ fs::path MoveAside(const fs::path& path, std::error_code& ec) {
     fs::path target = base;
     for (int n = 2; Exists(target); ++n) target = base + "-" + std::to_string(n);
     fs::rename(path, target, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const fs::path side = path.string() + suffix;
         if (!ec && Exists(side)) fs::rename(side, target.string() + suffix, ec);
     }
@@ -57,36 +57,91 @@ fs::path HomeDirectory() {
 
 }  // namespace
 
-PrefsStore::PrefsStore(PrefsDatabase db, PrefValues values, std::string where)
+PrefsStore::PrefsStore(std::optional<PrefsDatabase> db, PrefValues values, std::string where)
     : db_(std::move(db)), values_(std::move(values)), where_(std::move(where)) {}
 
 PrefsStore PrefsStore::Load(const std::string& where) {
     PrefValues values;
-    PrefsDatabase db(where, values);
+    std::vector<std::string> skipped;
+    PrefsDatabase db(where, PrefsDatabase::Mode::ReadWrite, values, skipped);
+    for (const std::string& row : skipped)
+        Log::Error("prefs: " + where + ": skipped the stored " + OneLine(row) +
+                   "; it reads as absent until it is written again, and the rest of the store is kept");
     return PrefsStore(std::move(db), std::move(values), where);
 }
 
-PrefsStore PrefsStore::InMemory() { return Load(kInMemory); }
+PrefsStore PrefsStore::InMemory() { return PrefsStore(std::nullopt, {}, kInMemory); }
+
+PrefsStore PrefsStore::ReadThrough(const std::string& where, const std::string& why) {
+    PrefValues values;
+    std::vector<std::string> skipped;
+    std::string read = "with empty preferences";
+    if (Exists(where)) {
+        read = "from the progress stored there";
+        try {
+            try {
+                PrefsDatabase(where, PrefsDatabase::Mode::ReadOnly, values, skipped);
+            } catch (const PrefsDatabase::OpenError&) {
+                values.clear();
+                skipped.clear();
+                PrefsDatabase(where, PrefsDatabase::Mode::Frozen, values, skipped);
+            }
+        } catch (const PrefsDatabase::OpenError& error) {
+            values.clear();
+            read = "with empty preferences, as the stored ones cannot be read (" + OneLine(error.what()) + ")";
+        }
+    }
+    if (!skipped.empty()) read += " (" + std::to_string(skipped.size()) + " unreadable values left out)";
+    Log::Error("prefs: " + where + ": " + why + "; the game goes on in memory " + read +
+               ", and nothing is saved until the next start");
+    PrefsStore store(std::nullopt, std::move(values), where);
+    return store;
+}
 
 PrefsStore PrefsStore::OpenFile(const fs::path& requested) {
     std::error_code ec;
     const fs::path path = fs::absolute(requested, ec);
     const std::string where = path.string();
+    if (ec) return ReadThrough(where, "cannot be reached (" + ec.message() + ")");
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) return ReadThrough(where, "cannot create its folder (" + ec.message() + ")");
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return ReadThrough(where, "is not a regular file; left it as it is");
+
+    StoreLock lock;
+    std::string why;
+    switch (lock.Take(path, why)) {
+        case StoreLock::Result::Taken:
+            break;
+        case StoreLock::Result::HeldElsewhere:
+            return ReadThrough(where, why);
+        case StoreLock::Result::Unavailable:
+            return ReadThrough(where, "cannot be written (" + why + ")");
+    }
+    // SQLite keeps its journal beside the file, so the folder must be writable too.
+    const std::string folder = path.parent_path().string();
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return ReadThrough(where, "cannot be written (no write permission on " + folder + ")");
+    if (fs::exists(status) && access(where.c_str(), R_OK | W_OK) != 0)
+        return ReadThrough(where, "cannot be written (no write permission on the file)");
+
+    PrefsStore store = OpenHeld(path);
+    store.lock_ = std::move(lock);
+    return store;
+}
+
+PrefsStore PrefsStore::OpenHeld(const fs::path& path) {
+    const std::string where = path.string();
     std::string reason;
     try {
-        if (ec) throw PrefsDatabase::OpenError(false, ec.message());
-        fs::create_directories(path.parent_path(), ec);
-        if (ec) throw PrefsDatabase::OpenError(false, "cannot create its directory: " + ec.message());
         return Load(where);
     } catch (const PrefsDatabase::OpenError& error) {
-        if (!error.badContent) {
-            Log::Error("prefs: cannot open " + where + " (" + OneLine(error.what()) +
-                       "); left it as it is and keeping preferences in memory until the next start");
-            return InMemory();
-        }
+        if (!error.badContent) return ReadThrough(where, "cannot be opened (" + OneLine(error.what()) + ")");
         reason = OneLine(error.what());
     }
 
+    std::error_code ec;
     const fs::path moved = MoveAside(path, ec);
     if (ec) {
         Log::Error("prefs: " + where + " is unreadable (" + reason + ") and could not be moved aside (" +
@@ -144,36 +199,83 @@ bool PrefsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PrefsStore::Set(std::string_view key, PrefValue value) {
-    if (!Saved(db_.Put(key, value), "save", key)) return false;
+    Remember(key);
+    const bool ok = Written(!db_ || db_->Put(key, value), "save", key);
     if (const auto it = values_.find(key); it != values_.end()) {
         it->second = std::move(value);
     } else {
         values_.emplace(std::string(key), std::move(value));
     }
-    return true;
+    return ok;
 }
 
 bool PrefsStore::DeleteKey(std::string_view key) {
-    if (!Saved(db_.Erase(key), "delete", key)) return false;
+    Remember(key);
+    const bool ok = Written(!db_ || db_->Erase(key), "delete", key);
     if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
-    return true;
+    return ok;
 }
 
 bool PrefsStore::DeleteAll() {
-    if (!Saved(db_.EraseAll(), "delete all keys", std::nullopt)) return false;
+    if (batchDepth_ > 0 && !undoAll_) undoAll_ = values_;
+    const bool ok = Written(!db_ || db_->EraseAll(), "delete all keys", std::nullopt);
     values_.clear();
-    return true;
+    return ok;
 }
 
-bool PrefsStore::Saved(bool ok, std::string_view action, std::optional<std::string_view> key) const {
+void PrefsStore::Remember(std::string_view key) {
+    if (batchDepth_ == 0 || undoAll_) return;
+    for (const auto& entry : undo_)
+        if (entry.first == key) return;
+    const auto it = values_.find(key);
+    undo_.emplace_back(std::string(key),
+                       it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second));
+}
+
+void PrefsStore::BeginBatch() {
+    if (batchDepth_++ > 0) return;
+    undo_.clear();
+    undoAll_.reset();
+    if (db_) Written(db_->Begin(), "start saving a batch", std::nullopt);
+}
+
+void PrefsStore::EndBatch(bool keep) {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (keep) {
+        if (db_) Written(db_->Commit(), "save a batch", std::nullopt);
+    } else {
+        if (db_) db_->Rollback();
+        if (undoAll_) values_ = std::move(*undoAll_);
+        for (auto& [key, old] : undo_) {
+            if (old) {
+                values_.insert_or_assign(key, std::move(*old));
+            } else if (const auto it = values_.find(key); it != values_.end()) {
+                values_.erase(it);
+            }
+        }
+    }
+    undo_.clear();
+    undoAll_.reset();
+}
+
+bool PrefsStore::Written(bool ok, std::string_view action, std::optional<std::string_view> key) {
     if (!ok) {
-        std::string line = "prefs: could not " + std::string(action);
+        std::string line = "could not " + std::string(action);
         if (key) line += " \"" + std::string(*key) + "\"";
-        Log::Error(line + " in " + where_ + ": " + OneLine(db_.LastError()));
-    } else if (committed_) {
+        StopSaving(line + " (" + OneLine(db_->LastError()) + ")");
+    } else if (committed_ && db_ && batchDepth_ == 0) {
+        // Outside a batch every write is a commit; a batch counts once, when it commits.
         committed_();
     }
     return ok;
+}
+
+void PrefsStore::StopSaving(const std::string& reason) {
+    // Half a batch must not reach the file: what was written of it goes back out.
+    if (batchDepth_ > 0) db_->Rollback();
+    db_.reset();
+    Log::Error("prefs: " + where_ + ": " + reason +
+               "; the game goes on in memory from here, and nothing more is saved until the next start");
 }
 
 }  // namespace platform

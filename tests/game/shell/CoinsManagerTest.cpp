@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -107,6 +109,30 @@ TEST_F(CoinsManagerTest, RemovingMoreThanTheBalanceGoesBelowZeroAndShowsAtOnce) 
     driver.Advance(0.55f);
     EXPECT_FALSE(Badge("RemoveBadge").activeSelf());
     EXPECT_EQ(Coins(), "-100");
+}
+
+TEST_F(CoinsManagerTest, CountersStopAtTheEndsOfTheirRangeInsteadOfWrappingAround) {
+    struct Case {
+        const char* key;
+        int stored;
+        std::function<void(CoinsManager&)> change;
+        int expected;
+    };
+    const Case cases[] = {
+        {"CoinCount", INT_MAX - 50, [](CoinsManager& p) { p.addCoins(100); }, INT_MAX},
+        {"CoinCount", INT_MIN + 50, [](CoinsManager& p) { p.RemoveCoins(100); }, INT_MIN},
+        {"CoinCount", INT_MAX, [](CoinsManager& p) { p.RemoveCoins(INT_MIN); }, INT_MAX},
+        {"StarCount", INT_MAX, [](CoinsManager& p) { p.addStar(1); }, INT_MAX},
+        {"CoinCount", 100, [](CoinsManager& p) { p.addCoins(85); }, 185},
+    };
+    Ready();
+    for (const Case& c : cases) {
+        Prefs::SetInt(c.key, c.stored);
+        c.change(Panel());
+        EXPECT_EQ(Prefs::GetInt(c.key, 0), c.expected) << c.key << " from " << c.stored;
+    }
+    driver.Advance(0.6f);
+    EXPECT_EQ(Coins(), "185");
 }
 
 TEST_F(CoinsManagerTest, EachCoinClaimFliesSixToFourteenCoinsFromAroundTheStartToTheCoinIcon) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <chrono>
 #include <string>
 
@@ -108,6 +110,12 @@ TEST_F(DailyClaimManagerTest, StoredDatesDecideWhetherTheClaimIsDue) {
         {"12/23/2026 11:00:00 PM", "2026-12-23T23:00:00", true},
         {"23.12.2026 23:00:00", "2026-12-23T23:00:00", true},
         {"garbage", "2026-12-23T23:00:00", true},
+        // Beyond what the clock holds: as unreadable as garbage, not an overflow.
+        {"2263-01-01T00:00:00", "2026-12-23T23:00:00", true},
+        {"9999-12-31T23:59:59", "2026-12-23T23:00:00", true},
+        // Far apart but still held: the difference must not overflow either.
+        {"1700-01-01T00:00:00", "2260-12-23T23:00:00", true},
+        {"2260-12-30T10:00:00", "1700-01-01T00:00:00", false},
     };
     Ready();
     for (const Case& c : cases) {
@@ -130,6 +138,13 @@ TEST_F(DailyClaimManagerTest, AnUnreadableDateIsReportedAndReplacedByTheNextClai
     clock.Advance(23h);
     Daily().dayCheck();
     EXPECT_FALSE(DailyShown());
+}
+
+TEST_F(DailyClaimManagerTest, AClaimOnAFullBalanceStopsAtTheTopInsteadOfWrappingAround) {
+    Prefs::SetInt("CoinCount", INT_MAX - 50);
+    Ready();
+    Daily().Claim100Coins();
+    EXPECT_EQ(Prefs::GetInt("CoinCount", 0), INT_MAX);
 }
 
 TEST_F(DailyClaimManagerTest, ClosingThePopupWithoutAClaimShowsTheDailyButtonAgain) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,18 @@ TEST_F(StockManagerTest, APackIsBoughtOnlyWithTheBalanceThePlayerSees) {
                       "- " + std::to_string(Stock().stockPrice[static_cast<std::size_t>(c.item)]));
         }
     }
+}
+
+TEST_F(StockManagerTest, StockStopsAtTheEndsOfItsRangeInsteadOfWrappingAround) {
+    Prefs::SetInt("CoinCount", 2000);
+    Ready();
+    Prefs::SetInt("Stock_Menu-0", INT_MAX - 2);
+    EXPECT_TRUE(Stock().addStock(0, 1));
+    EXPECT_EQ(Prefs::GetInt("Stock_Menu-0", 0), INT_MAX);
+    EXPECT_EQ(Prefs::GetInt("CoinCount", 0), 1980);
+    Prefs::SetInt("Stock_Menu-1", INT_MIN + 1);
+    Stock().removeStock(1, 2);
+    EXPECT_EQ(Stock().stockAmount[1], INT_MIN);
 }
 
 TEST_F(StockManagerTest, ResetPrefsErasesTheWholeStoreBeforeSeeding) {

@@ -161,11 +161,12 @@ TEST(PrefsStoreDelete, DeleteKeyRemovesOneKeyAndDeleteAllEveryKeyForGood) {
     ExpectHolds(store, "after", 1);
 }
 
-TEST(PrefsStoreWrites, WriteThatCannotBeCommittedIsReportedAndLeavesTheOldValue) {
+TEST(PrefsStoreWrites, WriteThatCannotBeCommittedIsReportedOnceAndTheGameGoesOnInMemory) {
     TempDir dir;
     const fs::path path = dir / "prefs.db";
     PrefsStore store = PrefsStore::OpenFile(path);
     Store(store, "CoinCount", 500);
+    Store(store, "StarCount", 1);
     RunSql(
         path,
         "CREATE TRIGGER refuse_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk says no'); END;"
@@ -174,12 +175,21 @@ TEST(PrefsStoreWrites, WriteThatCannotBeCommittedIsReportedAndLeavesTheOldValue)
 
     LogCapture log;
     EXPECT_FALSE(store.SetInt("CoinCount", 600));
-    EXPECT_FALSE(store.DeleteKey("CoinCount"));
-    EXPECT_FALSE(store.DeleteAll());
-    EXPECT_EQ(store.GetInt("CoinCount", 0), 500);
-    ASSERT_EQ(log.Lines().size(), 3u);
-    EXPECT_EQ(log.Count("\"CoinCount\" in " + path.string() + ": disk says no"), 2) << log.Lines()[0];
-    EXPECT_TRUE(log.Contains("delete all keys in " + path.string())) << log.Lines()[2];
+    EXPECT_FALSE(store.Saving());
+    // Later changes are kept in memory without another word.
+    EXPECT_TRUE(store.DeleteKey("StarCount"));
+    EXPECT_TRUE(store.SetString("PlayDate", "today"));
+    ExpectHolds(store, "CoinCount", 600);
+    ExpectHolds(store, "PlayDate", "today"s);
+    EXPECT_FALSE(store.HasKey("StarCount"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("could not save \"CoinCount\" (disk says no)")) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains(path.string())) << log.Lines()[0];
+
+    store = PrefsStore::InMemory();
+    const PrefsStore reopened = PrefsStore::OpenFile(path);
+    ExpectHolds(reopened, "CoinCount", 500);
+    ExpectHolds(reopened, "StarCount", 1);
 }
 
 // The browser build copies the file to lasting storage when it hears of a commit, so the file must
@@ -255,10 +265,21 @@ TEST(PrefsStoreRecovery, UnreadableFileIsMovedAsideReportedAndReplacedByAnEmptyS
              PrefsStore::OpenFile(p).SetInt("CoinCount", 1);
              RunSql(p, "PRAGMA user_version = 2");
          }},
-        {"a value that does not decode",
+        {"an unsupported file format (schema format 255)",
          [](const fs::path& p) {
              PrefsStore::OpenFile(p).SetInt("CoinCount", 1);
-             RunSql(p, "UPDATE prefs SET value = 'lots'");
+             RunSql(p, "PRAGMA journal_mode = DELETE");
+             std::string bytes = ReadBytes(p);
+             bytes[47] = '\xff';
+             WriteBytes(p, bytes);
+         }},
+        {"a header whose write version SQLite does not know",
+         [](const fs::path& p) {
+             PrefsStore::OpenFile(p).SetInt("CoinCount", 1);
+             RunSql(p, "PRAGMA journal_mode = DELETE");
+             std::string bytes = ReadBytes(p);
+             bytes[18] = '\x03';
+             WriteBytes(p, bytes);
          }},
         {"a damaged page",
          [](const fs::path& p) {
@@ -276,6 +297,47 @@ TEST(PrefsStoreRecovery, UnreadableFileIsMovedAsideReportedAndReplacedByAnEmptyS
         TempDir dir;
         ExpectMovedAsideAndFresh(dir, bad);
     }
+}
+
+TEST(PrefsStoreRecovery, RowsThatDoNotDecodeAreSkippedAndLoggedAndTheRestIsKept) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.db";
+    {
+        PrefsStore store = PrefsStore::OpenFile(path);
+        Store(store, "CoinCount", 1);
+        Store(store, "StarCount", 7);
+        Store(store, "Stock_Menu-3", 4);
+        Store(store, "PlayDate", "2026-12-23T09:00:00"s);
+    }
+    RunSql(path,
+           "UPDATE prefs SET value = 1099511627776 WHERE key = 'CoinCount';"
+           "UPDATE prefs SET value = 'lots' WHERE key = 'StarCount';"
+           "INSERT INTO prefs VALUES ('Guide_First', 'bool', 1);"
+           "INSERT INTO prefs VALUES (x'00ff', 'int', 1);");
+
+    LogCapture log;
+    PrefsStore store = PrefsStore::OpenFile(path);
+    EXPECT_TRUE(CorruptCopies(dir).empty());
+    EXPECT_TRUE(store.Saving());
+    EXPECT_FALSE(store.HasKey("CoinCount"));
+    EXPECT_FALSE(store.HasKey("StarCount"));
+    EXPECT_FALSE(store.HasKey("Guide_First"));
+    EXPECT_EQ(store.GetInt("CoinCount", 500), 500);
+    ExpectHolds(store, "Stock_Menu-3", 4);
+    ExpectHolds(store, "PlayDate", "2026-12-23T09:00:00"s);
+    ASSERT_EQ(log.Lines().size(), 4u);
+    EXPECT_TRUE(log.Contains("\"CoinCount\": the int 1099511627776 is out of range")) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains("\"StarCount\": the value does not decode as int"));
+    EXPECT_TRUE(log.Contains("\"Guide_First\": the value does not decode as bool"));
+    EXPECT_TRUE(log.Contains("a row whose key is not text"));
+
+    // A value written again replaces the bad row for good.
+    Store(store, "CoinCount", 250);
+    store = PrefsStore::InMemory();
+    LogCapture again;
+    const PrefsStore reopened = PrefsStore::OpenFile(path);
+    ExpectHolds(reopened, "CoinCount", 250);
+    EXPECT_EQ(again.Lines().size(), 3u);
 }
 
 TEST(PrefsStoreRecovery, SecondBadFileInTheSameSecondDoesNotOverwriteTheFirstCopy) {

@@ -6,6 +6,7 @@
 #include "game/shell/CommonManager.h"
 #include "game/shell/DashNumbers.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/Prefs.h"
@@ -133,7 +134,7 @@ bool MenuManager::NoDishWithinReach() const {
                 cost = -1;
                 break;
             }
-            cost += more;
+            cost = platform::SaturatingAdd(cost, more);
         }
         if (cost >= 0 && cost <= coinCount) return false;
     }

@@ -1,6 +1,8 @@
 #include "game/shell/StockManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "game/shell/CoinsManager.h"
 #include "game/shell/DashNumbers.h"
@@ -81,7 +83,7 @@ bool StockManager::addStock(int StockId, int) {
 
 void StockManager::giftStock(int StockId) {
     const auto item = static_cast<std::size_t>(StockId);
-    Prefs::SetInt(StockKey(StockId), getStock(StockId) + stockUnits.at(item));
+    Prefs::SetInt(StockKey(StockId), platform::SaturatingAdd(getStock(StockId), stockUnits.at(item)));
     checkStock();
 }
 
@@ -89,8 +91,9 @@ int StockManager::CostToReach(int StockId, int have, int need) const {
     if (have >= need) return 0;
     const auto item = static_cast<std::size_t>(StockId);
     if (item >= stockUnits.size() || stockUnits[item] <= 0) return -1;
-    const int packs = (need - have + stockUnits[item] - 1) / stockUnits[item];
-    return packs * stockPrice[item];
+    // Stored amounts can be anything; wide arithmetic keeps a hostile one from overflowing.
+    const std::int64_t packs = (std::int64_t{need} - have + stockUnits[item] - 1) / stockUnits[item];
+    return static_cast<int>(std::min<std::int64_t>(packs * stockPrice[item], std::numeric_limits<int>::max()));
 }
 
 void StockManager::removeStock(int StockId, int stockCount) {

@@ -1,6 +1,5 @@
 #include "app/ContentCheck.h"
 
-#include <fstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -9,9 +8,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/AssetDatabase.h"
+#include "platform/scene/JsonFile.h"
 #include "platform/scene/Manifest.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/sdl/FontCheck.h"
 #include "platform/ui/Text.h"
 
 using namespace platform;
@@ -52,6 +53,11 @@ int CheckContent(const fs::path& contentDir, std::ostream& out) {
     assets.Load(contentDir);
     for (const auto& p : assets.Problems()) problems.push_back({p.file, "", p.reason});
 
+    // Opened as drawing text opens them: a file whose first bytes look right can still be no font.
+    for (const Font& font : assets.Fonts())
+        if (std::string error = sdl::FontOpenError(font->path); !error.empty())
+            problems.push_back({font->path, "", "the font cannot be opened: " + error});
+
     const Manifest manifest = Manifest::Load(contentDir);
     for (const SceneProblem& p : manifest.problems().items()) problems.push_back(p);
     PrefabLibrary prefabs(contentDir);
@@ -60,15 +66,13 @@ int CheckContent(const fs::path& contentDir, std::ostream& out) {
         const std::string name = manifest.NameAt(i);
         const fs::path path = contentDir / "scenes" / (name + ".json");
         const std::string file = "scenes/" + name + ".json";
-        std::ifstream in(path);
-        if (!in) continue;  // the manifest has reported it
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(path, ec))) continue;  // the manifest has reported it
         ++files;
-        const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false, true);
-        if (scene.is_discarded()) {
-            problems.push_back({file, "", "malformed JSON"});
-            continue;
-        }
-        CheckOne(assets, prefabs, file, [&](SceneLoader& l) { l.BuildScene(scene, file); }, problems);
+        // Read as the game reads it, with the same limits: a folder or a pipe in its place is reported.
+        const std::optional<nlohmann::json> scene = JsonFile::Read(path, file, problems);
+        if (!scene) continue;
+        CheckOne(assets, prefabs, file, [&](SceneLoader& l) { l.BuildScene(*scene, file); }, problems);
     }
     const fs::path prefabDir = contentDir / "prefabs";
     if (fs::is_directory(prefabDir)) {

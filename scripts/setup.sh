@@ -17,6 +17,11 @@ if [ "${1:-}" = --web ]; then
     command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 
+# The fuzz preset builds with clang 14 and its libFuzzer and sanitizer runtimes; only scripts/fuzz.sh asks.
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang-14 libclang-rt-14-dev)
+fi
+
 if ! command -v dpkg-query >/dev/null 2>&1; then
     echo "setup: dpkg-query not found; this project builds on Debian 12 with these packages:" >&2
     echo "  ${packages[*]}" >&2

@@ -1,5 +1,10 @@
 #include "platform/core/BoundEvent.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -39,8 +44,16 @@ namespace detail {
 namespace {
 bool ReadStaticArg(const nlohmann::json& j, Value& out) {
     if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.get<int>();
-    else if (j.is_number()) out = j.get<float>();
+    else if (j.is_number_integer()) {
+        // Wider than an int: refused, not cut down to its low bits.
+        const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= INT_MAX
+                                                 : j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX;
+        if (!fits) return false;
+        out = j.get<int>();
+    } else if (j.is_number()) {
+        if (std::abs(j.get<double>()) > FLT_MAX) return false;
+        out = j.get<float>();
+    }
     else if (j.is_string()) out = j.get<std::string>();
     else return false;
     return true;
@@ -74,7 +87,8 @@ void ReadListeners(const nlohmann::json& j, BoundEventBase& out, FieldReader& r)
         }
         if (item.contains("arg")) {
             l.hasArg = ReadStaticArg(item["arg"], l.arg);
-            if (!l.hasArg) r.Problem("\"arg\" must be a number, boolean or string (use \"object\" for an object)");
+            if (!l.hasArg) r.Problem("\"arg\" must be a boolean, a string or a number within the range of an int or a float "
+                                     "(use \"object\" for an object)");
         }
         const std::string targetPath = item["target"].get<std::string>();
         const std::string objectArg = item.contains("object") && item["object"].is_string()

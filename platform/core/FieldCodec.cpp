@@ -1,5 +1,9 @@
 #include "platform/core/FieldCodec.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -26,7 +30,7 @@ bool ReadFloats(const nlohmann::json& j, float* out, int count, FieldReader& r, 
                 WrongType(r, what, j);
                 return false;
             }
-            out[i] = j[static_cast<std::size_t>(i)].get<float>();
+            if (!ReadFloat(j[static_cast<std::size_t>(i)], out[i], r)) return false;
         }
         return true;
     }
@@ -39,12 +43,37 @@ bool ReadFloats(const nlohmann::json& j, float* out, int count, FieldReader& r, 
                 WrongType(r, what, j);
                 return false;
             }
-            out[index] = it->get<float>();
+            if (!ReadFloat(*it, out[index], r)) return false;
         }
         return true;
     }
     WrongType(r, what, j);
     return false;
+}
+
+bool ReadInt(const nlohmann::json& j, int& out, FieldReader& r) {
+    const bool fits = j.is_number_unsigned()
+                          ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+        r.Problem("the integer " + j.dump() + " is beyond the range of an int (" +
+                  std::to_string(std::numeric_limits<int>::min()) + " to " +
+                  std::to_string(std::numeric_limits<int>::max()) + ")");
+        return false;
+    }
+    out = j.get<int>();
+    return true;
+}
+
+bool ReadFloat(const nlohmann::json& j, float& out, FieldReader& r) {
+    const double value = j.get<double>();
+    if (std::abs(value) > std::numeric_limits<float>::max()) {
+        r.Problem("the number " + j.dump() + " is beyond the range of a float");
+        return false;
+    }
+    out = static_cast<float>(value);
+    return true;
 }
 
 }  // namespace detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -44,12 +45,16 @@ Object* CastTo(Object* o) {
     return dynamic_cast<T*>(o);
 }
 bool ReadFloats(const nlohmann::json& j, float* out, int count, FieldReader& r, std::string_view what);
+// An integer that fits an int; anything wider is reported, never cut down to its low bits.
+bool ReadInt(const nlohmann::json& j, int& out, FieldReader& r);
+// A number that fits a float; a larger one is reported rather than read as infinity.
+bool ReadFloat(const nlohmann::json& j, float& out, FieldReader& r);
 }  // namespace detail
 
 template <>
 struct FieldCodec<int> {
     static void Read(const nlohmann::json& j, int& out, FieldReader& r) {
-        if (j.is_number_integer()) out = j.get<int>();
+        if (j.is_number_integer()) detail::ReadInt(j, out, r);
         else if (j.is_boolean()) out = j.get<bool>() ? 1 : 0;
         else detail::WrongType(r, "integer", j);
     }
@@ -58,7 +63,7 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
     static void Read(const nlohmann::json& j, float& out, FieldReader& r) {
-        if (j.is_number()) out = j.get<float>();
+        if (j.is_number()) detail::ReadFloat(j, out, r);
         else detail::WrongType(r, "number", j);
     }
 };
@@ -67,7 +72,8 @@ template <>
 struct FieldCodec<bool> {
     static void Read(const nlohmann::json& j, bool& out, FieldReader& r) {
         if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number_integer()) out = j.get<int>() != 0;
+        else if (j.is_number_unsigned()) out = j.get<std::uint64_t>() != 0;
+        else if (j.is_number_integer()) out = j.get<std::int64_t>() != 0;
         else detail::WrongType(r, "boolean", j);
     }
 };
@@ -166,8 +172,9 @@ struct FieldCodec<std::vector<T>> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const nlohmann::json& j, E& out, FieldReader& r) {
-        if (j.is_number_integer()) out = static_cast<E>(j.get<int>());
-        else detail::WrongType(r, "integer (enumeration value)", j);
+        int value = 0;
+        if (!j.is_number_integer()) detail::WrongType(r, "integer (enumeration value)", j);
+        else if (detail::ReadInt(j, value, r)) out = static_cast<E>(value);
     }
 };
 

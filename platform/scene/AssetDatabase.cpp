@@ -92,6 +92,12 @@ AudioClip AssetDatabase::FindClip(std::string_view name) const { return Find(cli
 
 Font AssetDatabase::FindFont(std::string_view name) const { return Find(fonts_, name); }
 
+std::vector<Font> AssetDatabase::Fonts() const {
+    std::vector<Font> fonts;
+    for (const auto& [name, font] : fonts_) fonts.push_back(font);
+    return fonts;
+}
+
 Sprite AssetDatabase::AddSprite(const std::string& name, int pixelWidth, int pixelHeight) {
     SpriteAsset sprite;
     sprite.name = name;

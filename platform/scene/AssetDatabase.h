@@ -42,6 +42,8 @@ public:
     Sprite FindSprite(std::string_view name) const;
     AudioClip FindClip(std::string_view name) const;
     Font FindFont(std::string_view name) const;
+    // Every font known, in name order.
+    std::vector<Font> Fonts() const;
 
     const std::vector<Problem>& Problems() const { return problems_; }
 

@@ -11,6 +11,7 @@
 #include "platform/scene/PrefabInstance.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/SceneFieldReader.h"
+#include "platform/scene/SceneLimits.h"
 
 namespace platform {
 namespace {
@@ -105,6 +106,8 @@ SceneObject* SceneLoader::BuildObject(const nlohmann::json& node, Transform* par
         if (!ownName) return nullptr;
         name = &*ownName;
     }
+    if (!Admit(r)) return nullptr;
+    const Nesting nested(depth_);
     const std::string path = Join(parentPath, *name);
     SceneObject& object = world_.CreateObject(*name, parent, true);
     r.Register(path, object);
@@ -245,6 +248,25 @@ void SceneLoader::BuildComponent(const nlohmann::json& node, SceneObject& object
     for (auto it = placing_.rbegin(); it != placing_.rend(); ++it)
         (*it)->ApplyToComponent(component, sources);
     ReadFields(component, sources);
+}
+
+bool SceneLoader::Admit(SceneFieldReader& r) {
+    if (depth_ >= SceneLimits::kMaxObjectDepth) {
+        r.Problem("objects nested deeper than " + std::to_string(SceneLimits::kMaxObjectDepth) +
+                  " levels (prefab contents included); this object and everything under it were skipped");
+        return false;
+    }
+    if (built_ >= SceneLimits::kMaxObjects) {
+        // Once is enough: everything after this point is skipped for the same reason.
+        if (!overfull_)
+            r.Problem("more than " + std::to_string(SceneLimits::kMaxObjects) +
+                      " objects in one load (prefab contents included); this object and all after it were "
+                      "skipped");
+        overfull_ = true;
+        return false;
+    }
+    ++built_;
+    return true;
 }
 
 void SceneLoader::Resolve() {

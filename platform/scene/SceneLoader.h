@@ -50,6 +50,16 @@ private:
                        SceneFieldReader& r);
     void BuildComponent(const nlohmann::json& node, SceneObject& object, SceneFieldReader& r);
     void Resolve();
+    // Whether one more object fits the limits of a load; reports it when not.
+    bool Admit(SceneFieldReader& r);
+
+    struct Nesting {
+        explicit Nesting(int& depth) : depth_(++depth) {}
+        ~Nesting() { --depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        int& depth_;
+    };
 
     World& world_;
     const AssetDatabase& assets_;
@@ -57,6 +67,9 @@ private:
     ProblemList problems_;
     std::vector<std::unique_ptr<SceneFieldReader>> readers_;  // creation order: the order references resolve
     std::vector<PrefabInstance*> placing_;                    // prefabs being built, outermost first
+    int depth_ = 0;                                           // objects being built inside one another
+    int built_ = 0;
+    bool overfull_ = false;
 };
 
 }  // namespace platform

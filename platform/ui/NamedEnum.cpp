@@ -1,5 +1,6 @@
 #include "platform/ui/NamedEnum.h"
 
+#include <cstdint>
 #include <string>
 
 namespace platform::detail {
@@ -18,8 +19,9 @@ bool ReadNamedEnum(const nlohmann::json& j, std::span<const char* const> names, 
         r.Problem("unknown value '" + s + "' (expected one of " + choices + ")");
         return false;
     }
-    if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < static_cast<int>(names.size())) {
-        out = j.get<int>();
+    // Compared at full width, so a huge number is not cut down to a valid one.
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() < names.size()) {
+        out = static_cast<int>(j.get<std::uint64_t>());
         return true;
     }
     r.Problem("expected one of " + choices + ", found " + j.dump());

@@ -31,7 +31,7 @@ std::optional<ProgressRules> ProgressRules::FromContent(const std::string& conte
     options.headless = true;
     options.contentDir = contentDir;
     options.scene = "Recipe_Menu";
-    const std::unique_ptr<platform::Engine> engine = StartKitchen(options, false);
+    const KitchenEngine engine = StartKitchen(options, false);
     if (!engine) {
         error = "the recipe menu cannot be loaded";
         return std::nullopt;

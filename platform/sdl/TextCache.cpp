@@ -26,15 +26,22 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize) {
 TextCache::Image TextCache::Get(const std::string& fontPath, int pixelSize, std::string_view text,
                                 int wrapWidth, Align align) {
     if (text.empty() || pixelSize <= 0) return {};
+    return Render(fontPath, pixelSize, text, wrapWidth, align, true);
+}
+
+void TextCache::Settle(Rendered& rendered, const std::string& fontPath, int pixelSize) {
+    rendered.settled = true;
     if (!settledFonts_.contains(std::pair<std::string_view, int>(fontPath, pixelSize)))
         settledFonts_.emplace(fontPath, pixelSize);
-    return Render(fontPath, pixelSize, text, wrapWidth, align);
 }
 
 TextCache::Image TextCache::Render(const std::string& fontPath, int pixelSize, std::string_view text, int wrapWidth,
-                                   Align align) {
+                                   Align align, bool settled) {
     const KeyView key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), text};
-    if (Rendered* r = images_.Find(key)) return {r->texture.get(), r->width, r->height, pixelSize};
+    if (Rendered* r = images_.Find(key)) {
+        if (settled && !r->settled) Settle(*r, fontPath, pixelSize);
+        return {r->texture.get(), r->width, r->height, pixelSize};
+    }
 
     TTF_Font* font = Font(fontPath, pixelSize);
     if (!font) return {};
@@ -62,6 +69,7 @@ TextCache::Image TextCache::Render(const std::string& fontPath, int pixelSize, s
     Rendered& stored =
         images_.Insert(Key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), std::move(copy)},
                        std::move(rendered), bytes);
+    if (settled) Settle(stored, fontPath, pixelSize);
     return {stored.texture.get(), stored.width, stored.height, pixelSize};
 }
 
@@ -75,7 +83,7 @@ TextCache::Image TextCache::GetMoving(const std::string& fontPath, int pixelSize
                                if (!r.texture) return;
                                if (!best || std::abs(key.size - pixelSize) < std::abs(best->size - pixelSize)) best = &key;
                            });
-    if (!best) return Render(fontPath, restSize, text, restWrap, align);
+    if (!best) return Render(fontPath, restSize, text, restWrap, align, false);
     const int size = best->size;
     const Rendered* r = images_.Find(*best);
     return {r->texture.get(), r->width, r->height, size};

@@ -83,11 +83,15 @@ private:
     };
     struct Rendered {
         TexturePtr texture;
+        bool settled = false;  // asked for at a settled size at least once
         int width = 0, height = 0;
     };
 
     TTF_Font* Font(const std::string& path, int pixelSize);
-    Image Render(const std::string& fontPath, int pixelSize, std::string_view text, int wrapWidth, Align align);
+    // `settled` notes the font size among those a run must open, once per rendering, off the cached path.
+    Image Render(const std::string& fontPath, int pixelSize, std::string_view text, int wrapWidth, Align align,
+                 bool settled);
+    void Settle(Rendered& rendered, const std::string& fontPath, int pixelSize);
 
     SDL_Renderer* renderer_;
     std::map<std::pair<std::string, int>, FontPtr, FontLess> fonts_;

@@ -95,33 +95,36 @@ SurfacePtr TextureCache::Decode(const SpriteAsset& sprite, int width, int height
 }
 
 SDL_Texture* TextureCache::Get(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
-    if (!sprite.path.empty() && IsSvg(sprite.path)) {
-        const auto [width, height] = RasterSize(drawnWidth, drawnHeight);
-        if (!settled_.contains(Less::Tuple{sprite.path, width, height}))
-            settled_.insert(Key{sprite.path, width, height});
-    }
-    return FindOrMake(sprite, drawnWidth, drawnHeight);
+    return FindOrMake(sprite, drawnWidth, drawnHeight, true);
 }
 
-SDL_Texture* TextureCache::FindOrMake(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
+SDL_Texture* TextureCache::FindOrMake(const SpriteAsset& sprite, float drawnWidth, float drawnHeight, bool settled) {
     if (sprite.path.empty()) return white_.get();
+    const bool svg = IsSvg(sprite.path);
     // PNGs have one texture at their own size: the key's size is 0 × 0.
-    const auto [width, height] =
-        IsSvg(sprite.path) ? RasterSize(drawnWidth, drawnHeight) : std::pair<int, int>{0, 0};
-    if (TexturePtr* texture = textures_.Find(Less::Tuple{sprite.path, width, height})) return texture->get();
-    if (madeThisFrame_ && deadline_ != 0 && SDL_GetPerformanceCounter() > deadline_) {
-        ++deferred_;
-        return IsSvg(sprite.path) ? Nearest(sprite.path, drawnWidth, drawnHeight) : nullptr;
+    const auto [width, height] = svg ? RasterSize(drawnWidth, drawnHeight) : std::pair<int, int>{0, 0};
+    Raster* raster = textures_.Find(Less::Tuple{sprite.path, width, height});
+    if (!raster) {
+        if (madeThisFrame_ && deadline_ != 0 && SDL_GetPerformanceCounter() > deadline_) {
+            ++deferred_;
+            return svg ? Nearest(sprite.path, drawnWidth, drawnHeight) : nullptr;
+        }
+        madeThisFrame_ = true;
+        raster = Make(sprite, width, height);
+        if (!raster) return nullptr;
     }
-    madeThisFrame_ = true;
-    return Make(sprite, width, height);
+    if (settled && svg && !raster->settled) {
+        raster->settled = true;
+        ++settledSizes_;
+    }
+    return raster->texture.get();
 }
 
 SDL_Texture* TextureCache::GetMoving(const SpriteAsset& sprite, float drawnWidth, float drawnHeight,
                                      float restWidth, float restHeight) {
-    if (sprite.path.empty() || !IsSvg(sprite.path)) return FindOrMake(sprite, drawnWidth, drawnHeight);
+    if (sprite.path.empty() || !IsSvg(sprite.path)) return FindOrMake(sprite, drawnWidth, drawnHeight, false);
     if (SDL_Texture* nearest = Nearest(sprite.path, drawnWidth, drawnHeight)) return nearest;
-    return FindOrMake(sprite, restWidth, restHeight);
+    return FindOrMake(sprite, restWidth, restHeight, false);
 }
 
 SDL_Texture* TextureCache::Nearest(const std::string& path, float drawnWidth, float drawnHeight) {
@@ -131,7 +134,7 @@ SDL_Texture* TextureCache::Nearest(const std::string& path, float drawnWidth, fl
     float bestDistance = 0;
     textures_.ForEachBetween(
         Less::Tuple{path, INT_MIN, INT_MIN}, Less::Tuple{path, INT_MAX, INT_MAX},
-        [&](const Key& key, const TexturePtr&) {
+        [&](const Key& key, const Raster&) {
             const float d = std::abs(std::log2(static_cast<float>(key.width)) - wantW) +
                             std::abs(std::log2(static_cast<float>(key.height)) - wantH);
             if (!best || d < bestDistance - 1e-4f ||
@@ -141,10 +144,10 @@ SDL_Texture* TextureCache::Nearest(const std::string& path, float drawnWidth, fl
             }
         });
     if (!best) return nullptr;
-    return textures_.Find(*best)->get();
+    return textures_.Find(*best)->texture.get();
 }
 
-SDL_Texture* TextureCache::Make(const SpriteAsset& sprite, int width, int height) {
+TextureCache::Raster* TextureCache::Make(const SpriteAsset& sprite, int width, int height) {
     if (broken_.contains(sprite.path)) return nullptr;
     std::string error;
     SurfacePtr surface = Decode(sprite, width, height, error);
@@ -161,7 +164,7 @@ SDL_Texture* TextureCache::Make(const SpriteAsset& sprite, int width, int height
     ++loads_;
     Prepare(texture.get());
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return textures_.Insert(Key{sprite.path, width, height}, std::move(texture), bytes).get();
+    return &textures_.Insert(Key{sprite.path, width, height}, Raster{std::move(texture)}, bytes);
 }
 
 }  // namespace platform::sdl

@@ -57,7 +57,7 @@ public:
     // Sprites left for a later frame because a frame's budget was spent.
     int deferred() const { return deferred_; }
     // Distinct (SVG sprite, raster size) pairs asked for at a settled size: what a run must rasterise.
-    std::size_t settledSizes() const { return settled_.size(); }
+    std::size_t settledSizes() const { return settledSizes_; }
 
 private:
     struct Key {
@@ -75,18 +75,24 @@ private:
         }
     };
 
-    SDL_Texture* FindOrMake(const SpriteAsset& sprite, float drawnWidth, float drawnHeight);
-    SDL_Texture* Make(const SpriteAsset& sprite, int width, int height);
+    struct Raster {
+        TexturePtr texture;
+        bool settled = false;  // asked for at a settled size at least once
+    };
+
+    // `settled` counts the raster among those a run must make, once, off the cached path.
+    SDL_Texture* FindOrMake(const SpriteAsset& sprite, float drawnWidth, float drawnHeight, bool settled);
+    Raster* Make(const SpriteAsset& sprite, int width, int height);
     SDL_Texture* Nearest(const std::string& path, float drawnWidth, float drawnHeight);
     SurfacePtr Decode(const SpriteAsset& sprite, int width, int height, std::string& error);
     const std::string* SvgText(const std::string& path, std::string& error);
 
     SDL_Renderer* renderer_;
     TexturePtr white_;
-    BudgetedCache<Key, TexturePtr, Less> textures_;
+    BudgetedCache<Key, Raster, Less> textures_;
     std::map<std::string, std::string, std::less<>> svgTexts_;
     std::set<std::string, std::less<>> broken_;
-    std::set<Key, Less> settled_;
+    std::size_t settledSizes_ = 0;
     int loads_ = 0;
     int rasterised_ = 0;
     int readBack_ = 0;

@@ -40,11 +40,13 @@ protected:
 
     // Loads the file, which must fail with `expected` in one of its problems, quickly.
     // `file` is where the problem lies: the scene itself, or the prefab the limit was reached in.
+    // "Quickly" is 10 s: unbounded, these files make a million objects or parse 100k levels, while a
+    // bounded load takes 0.1 s in a release build and about 2 s under the sanitizers on a busy machine.
     void ExpectRefused(const std::string& name, const std::string& expected, std::string file = "") {
         const auto start = std::chrono::steady_clock::now();
         const std::vector<SceneProblem> problems = scenes.LoadSceneFile(Path(name));
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 2.0) << name;
+        EXPECT_LT(seconds, 10.0) << name;
         std::string lines;
         for (const SceneProblem& p : problems) lines += p.Line() + "\n";
         EXPECT_THAT(lines, ::testing::HasSubstr(expected)) << name;

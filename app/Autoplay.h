@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -34,15 +36,31 @@ public:
     Autoplay(platform::Engine& engine, std::ostream& out, Options options);
     ~Autoplay();
 
-    // 0 once every dish asked for was cooked and claimed (one star and its own coins each) and the menu is
-    // back; 1 when a dish's time limit comes first, a scene holds the bot too long (naming that scene) or a
-    // claim paid what the dish is not worth.
+    enum class Progress { Running, Finished, Stuck };
+
+    // The whole run in one go: Step until it stops, then Finish.
     int Run();
+    // One decision of the bot: a frame of waiting, or one action with the frames it takes. Running until
+    // every dish asked for is cooked (Finished) or the run cannot go on (Stuck); a host that draws every
+    // frame (the browser page) calls it once a displayed frame.
+    Progress Step();
+    // Once Step stopped running: the closing summary, and the exit status. 0 once every dish asked for was
+    // cooked and claimed (one star and its own coins each) and the menu is back; 1 when a dish's time limit
+    // comes first, a scene holds the bot too long (naming that scene) or a claim paid what the dish is not
+    // worth.
+    int Finish();
 
 private:
-    int RunDishes();
-    bool CookDish(int dish);
-    bool ReachMenu();
+    enum class Phase { ToMenu, Cooking, Done };
+
+    Progress StepToMenu();
+    Progress StepDish();
+    void StartDish(int dish);
+    // The dish's summary line; true when it was cooked and paid right.
+    bool EndDish(bool done, bool stuck);
+    // After a dish: the next one, or the end of the run.
+    Progress AfterDish(bool cooked);
+    bool AllCooked() const;
     std::vector<int> PlayableDishes() const;
     void Decide();
     bool CloseAdvert();
@@ -63,4 +81,16 @@ private:
     int idleFrames_ = 0;
     double sceneStart_ = 0;
     bool shotDue_ = false;  // a picture of each scene once its cover is gone
+    Phase phase_;
+    double phaseStart_ = 0;        // game time the menu search or the current dish began
+    std::vector<int> dishes_;      // with every dish: those the book offers, in recipe order
+    std::size_t cooked_ = 0;       // of them, cooked in a row so far
+    bool menuReached_ = false;
+    int runStarsBefore_ = 0;
+    int result_ = 1;
+    // The current dish's figures on starting it, for its summary line.
+    struct DishStart {
+        int coins = 0, stars = 0, scenes = 0, actions = 0, drags = 0, interstitials = 0;
+        std::chrono::steady_clock::time_point wall;
+    } dishStart_;
 };

@@ -10,6 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
@@ -61,6 +62,64 @@ std::string Fmt(float v) {
 }
 
 std::string Fmt(Vector3 v) { return "(" + Fmt(v.x) + ", " + Fmt(v.y) + ", " + Fmt(v.z) + ")"; }
+
+// A screen rectangle, lower-left and upper-right corners in pixels.
+struct ScreenBox {
+    Vector2 low, high;
+};
+
+std::string Fmt(const ScreenBox& b) {
+    return "[" + Fmt(b.low.x) + ", " + Fmt(b.low.y) + " .. " + Fmt(b.high.x) + ", " + Fmt(b.high.y) + "]";
+}
+
+// What the object covers on screen as the renderer draws it: an image the part its sprite covers (fitted
+// when it keeps its aspect), anything else with a rectangle (a text too) that rectangle, else its position;
+// all four corners through every transform, the bounding box of them.
+ScreenBox DrawnBox(const SceneObject& o, const Camera& camera) {
+    const Transform& t = o.transform();
+    Image::Area area;
+    if (const Image* image = o.GetComponent<Image>()) {
+        area = image->DrawnArea();
+    } else if (t.rect) {
+        const Vector2 size = t.sizeDelta(), pivot = t.pivot();
+        area = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    }
+    ScreenBox box;
+    bool first = true;
+    for (const Vector2 c : {Vector2{area.x, area.y}, Vector2{area.x + area.width, area.y},
+                            Vector2{area.x, area.y + area.height}, Vector2{area.x + area.width, area.y + area.height}}) {
+        const Vector3 p = camera.WorldToScreenPoint(t.TransformPoint({c.x, c.y, 0}));
+        box.low = first ? Vector2{p.x, p.y} : Vector2{std::min(box.low.x, p.x), std::min(box.low.y, p.y)};
+        box.high = first ? Vector2{p.x, p.y} : Vector2{std::max(box.high.x, p.x), std::max(box.high.y, p.y)};
+        first = false;
+    }
+    return box;
+}
+
+// Counts the objects a depth-first walk from `from` meets before `target` (parents before children,
+// siblings in order), as the renderer walks a canvas; false when `target` is not below `from`.
+bool WalkTo(const SceneObject& from, const SceneObject& target, int& count) {
+    if (&from == &target) return true;
+    ++count;
+    for (const SceneObject* child : from.transform().children())
+        if (WalkTo(*child, target, count)) return true;
+    return false;
+}
+
+// Where the renderer draws the object: the place of its root canvas among the canvases in draw order,
+// then its place in that canvas's walk. Objects under no canvas (loose particles) come after every canvas.
+std::pair<int, int> DrawPlace(const World& world, const SceneObject& o) {
+    std::vector<Canvas*> canvases;
+    Canvas::CollectInDrawOrder(world, canvases);
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        int count = 0;
+        if (WalkTo(canvases[i]->gameObject(), o, count)) return {static_cast<int>(i), count};
+    }
+    int count = 0;
+    for (const SceneObject* root : world.roots())
+        if (WalkTo(*root, o, count)) break;
+    return {static_cast<int>(canvases.size()), count};
+}
 
 }  // namespace
 
@@ -357,6 +416,29 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         if (!o || !x || !y || !tol) return;
         const Vector3 p = what == "position" ? o->transform().position() : o->transform().localPosition;
         check(std::abs(p.x - *x) <= *tol && std::abs(p.y - *y) <= *tol, Fmt(p));
+    } else if (what == "apart" || what == "inside" || what == "drawn-above") {
+        // expect apart|inside|drawn-above PATH PATH: how two drawn objects sit on screen
+        if (!need(2, 2)) return;
+        SceneObject* first = Object(cmd, a[0]);
+        SceneObject* second = first ? Object(cmd, a[1]) : nullptr;
+        if (!second) return;
+        for (const SceneObject* o : {first, second})
+            if (!o->activeInHierarchy()) return Fail(cmd, "'" + o->Path() + "' is not drawn (inactive)");
+        if (what == "drawn-above") {
+            const auto above = DrawPlace(world, *first), below = DrawPlace(world, *second);
+            return check(above > below, "'" + a[0] + "' is drawn before '" + a[1] + "'");
+        }
+        const Camera* camera = Camera::main(world);
+        if (!camera) return Fail(cmd, "there is no main camera to see them with");
+        const ScreenBox b1 = DrawnBox(*first, *camera), b2 = DrawnBox(*second, *camera);
+        // Half a pixel of slack either way: rectangles that only touch are apart, an edge on an edge is inside.
+        constexpr float kSlack = 0.5f;
+        const bool ok = what == "apart"
+                            ? std::min(b1.high.x, b2.high.x) - std::max(b1.low.x, b2.low.x) <= kSlack ||
+                                  std::min(b1.high.y, b2.high.y) - std::max(b1.low.y, b2.low.y) <= kSlack
+                            : b1.low.x >= b2.low.x - kSlack && b1.low.y >= b2.low.y - kSlack &&
+                                  b1.high.x <= b2.high.x + kSlack && b1.high.y <= b2.high.y + kSlack;
+        check(ok, Fmt(b1) + (what == "apart" ? " overlaps " : " is not within ") + Fmt(b2));
     } else if (what == "scale") {
         // expect scale PATH s [tolerance]: x and y of the local scale
         if (!need(2, 3)) return;

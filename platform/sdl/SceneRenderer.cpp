@@ -26,18 +26,6 @@ QuadPainter::Rect LocalRect(const Transform& t) {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-// The largest rectangle with the sprite's aspect that fits, centred.
-QuadPainter::Rect FitAspect(QuadPainter::Rect r, const SpriteAsset& sprite) {
-    if (sprite.pixelWidth <= 0 || sprite.pixelHeight <= 0 || r.height <= 0) return r;
-    const float aspect = static_cast<float>(sprite.pixelWidth) / static_cast<float>(sprite.pixelHeight);
-    if (aspect > r.width / r.height) {
-        const float h = r.width / aspect;
-        return {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
-    }
-    const float w = r.height * aspect;
-    return {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& text)
@@ -85,8 +73,8 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow) {
     const float alpha = image.EffectiveAlpha();
     const float fill = image.fillAmount();
     if (alpha <= 0 || fill <= 0) return;
-    QuadPainter::Rect rect = LocalRect(image.transform());
-    if (image.sprite && image.preserveAspect) rect = FitAspect(rect, *image.sprite);
+    const Image::Area area = image.DrawnArea();
+    const QuadPainter::Rect rect{area.x, area.y, area.width, area.height};
     const float drawnWidth = rect.width * toWindow.XAxis().Length();
     const float drawnHeight = rect.height * toWindow.YAxis().Length();
     // Under half a pixel (a pop-in at scale 0) or wholly outside the view, there is nothing to see.

@@ -26,6 +26,13 @@ public:
     // 100 pixels per unit that our art uses.
     void SetNativeSize();
 
+    // What the sprite covers, in the object's own units from its pivot: the whole rectangle, or with
+    // preserveAspect the largest part of it with the sprite's aspect, centred.
+    struct Area {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    Area DrawnArea() const;
+
     static void Describe(TypeBuilder<Image>& t);
 
 private:

@@ -7,6 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/ScenarioRunner.h"
@@ -121,4 +123,64 @@ expect opened-url "https://example.com/more"
               "line 16: expect muted Music: found not muted\n"
               "12 passed, 5 failed\n");
     Application::Reset();
+}
+
+// Where drawn things sit on screen and which is drawn on top. The canvas is 720 units tall on a 720-pixel
+// screen, so a unit is a pixel and its centre is the screen's (640, 360). "Popup" comes first in the
+// hierarchy but its canvas sorts later, so it is drawn over "Canvas".
+TEST_F(ScenarioRunnerTest, ExpectationsOfDrawnRectanglesAndDrawOrder) {
+    World& world = engine.world;
+    SceneObject& camera = world.CreateObject("Main Camera");
+    camera.transform().localPosition = {0, 0, -10};
+    camera.AddComponent<Camera>();
+    SceneObject& popup = world.CreateObject("Popup");
+    popup.AddComponent<Canvas>().sortingOrder = 5;
+    SceneObject& canvas = *world.FindByPath("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto place = [&](const char* name, SceneObject& parent, Vector2 at, Vector2 size) -> SceneObject& {
+        SceneObject& o = world.CreateObject(name, &parent.transform());
+        o.transform().EnsureRect().size = size;
+        o.transform().localPosition = {at.x, at.y, 0};
+        return o;
+    };
+    SceneObject& tray = place("Tray", canvas, {0, 0}, {200, 100});
+    place("Btn", tray, {0, 0}, {50, 50});
+    place("Far", canvas, {300, 0}, {50, 50});
+    place("Touching", canvas, {125, 0}, {50, 50});
+    place("Scaled", canvas, {100, 0}, {50, 50}).transform().localScale = {3, 3, 1};
+    place("Turned", tray, {0, 0}, {180, 20}).transform().localEulerAngles = {0, 0, 90};
+    place("Dim", popup, {0, 0}, {1280, 720});
+    const int code = Run(R"(
+frames 1
+expect apart "Canvas/Tray" "Canvas/Far"
+expect apart "Canvas/Tray" "Canvas/Touching"
+expect inside "Canvas/Tray/Btn" "Canvas/Tray"
+expect inside "Canvas/Tray" "Popup/Dim"
+expect drawn-above "Popup/Dim" "Canvas/Tray/Btn"
+expect drawn-above "Canvas/Tray/Btn" "Canvas/Tray"
+expect drawn-above "Canvas/Far" "Canvas/Tray/Btn"
+expect apart "Canvas/Tray" "Canvas/Tray/Btn"
+expect inside "Canvas/Scaled" "Canvas/Tray"
+expect inside "Canvas/Tray/Turned" "Canvas/Tray"
+expect drawn-above "Canvas/Tray" "Popup/Dim"
+expect drawn-above "Canvas/Tray" "Canvas/Tray/Btn"
+set-active "Canvas/Far" false
+expect apart "Canvas/Tray" "Canvas/Far"
+expect inside "Canvas/Tray" "Canvas/Nowhere"
+)");
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out.str(),
+              "line 10: expect apart \"Canvas/Tray\" \"Canvas/Tray/Btn\": found [540, 310 .. 740, 410] overlaps "
+              "[615, 335 .. 665, 385]\n"
+              "line 11: expect inside \"Canvas/Scaled\" \"Canvas/Tray\": found [665, 285 .. 815, 435] is not "
+              "within [540, 310 .. 740, 410]\n"
+              "line 12: expect inside \"Canvas/Tray/Turned\" \"Canvas/Tray\": found [630, 270 .. 650, 450] is not "
+              "within [540, 310 .. 740, 410]\n"
+              "line 13: expect drawn-above \"Canvas/Tray\" \"Popup/Dim\": found 'Canvas/Tray' is drawn before "
+              "'Popup/Dim'\n"
+              "line 14: expect drawn-above \"Canvas/Tray\" \"Canvas/Tray/Btn\": found 'Canvas/Tray' is drawn "
+              "before 'Canvas/Tray/Btn'\n"
+              "line 16: expect apart \"Canvas/Tray\" \"Canvas/Far\": 'Canvas/Far' is not drawn (inactive)\n"
+              "line 17: expect inside \"Canvas/Tray\" \"Canvas/Nowhere\": no object at 'Canvas/Nowhere'\n"
+              "7 passed, 7 failed\n");
 }

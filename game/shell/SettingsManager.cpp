@@ -150,6 +150,7 @@ void SettingsManager::Describe(platform::TypeBuilder<SettingsManager>& t) {
         .Field("bgmBtn", &SettingsManager::bgmBtn)
         .Field("soundBtn", &SettingsManager::soundBtn)
         .Field("btnSprs", &SettingsManager::btnSprs)
+        .Field("isSettingsOpen", &SettingsManager::isSettingsOpen)
         .Method("GetAudioManager", &SettingsManager::GetAudioManager)
         .Method("SettingsControl", &SettingsManager::SettingsControl)
         .Method("EnableSettingsBtn", &SettingsManager::EnableSettingsBtn)

@@ -15,7 +15,7 @@ std::optional<int> ParseDishIndex(const std::string& text) {
 
 }  // namespace
 
-std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& out) {
+std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& out, bool inPage) {
     CLI::App app{"Pelbury Kitchen, a cooking game for young children"};
     out.contentDir = KITCHEN_DEFAULT_CONTENT;
     std::string ads;
@@ -61,7 +61,7 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
         std::cerr << "--scene and --scene-file cannot be used together\n";
         return 2;
     }
-    if ((out.script || out.screenshot || out.shotsDir || out.autoplay) && !out.headless) {
+    if ((out.script || out.screenshot || out.shotsDir || (out.autoplay && !inPage)) && !out.headless) {
         std::cerr << "--script, --screenshot, --shots and --autoplay run headless: add --headless\n";
         return 2;
     }

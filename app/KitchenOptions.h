@@ -32,4 +32,5 @@ struct KitchenOptions {
 };
 
 // Parses argv; on --help or an error prints to stdout/stderr and answers the exit code to stop with.
-std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& out);
+// `inPage`: the browser build, where the bot plays in the page's canvas and --autoplay needs no --headless.
+std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& out, bool inPage = false);

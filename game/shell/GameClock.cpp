@@ -1,6 +1,7 @@
 #include "game/shell/GameClock.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <utility>
 
@@ -59,6 +60,8 @@ std::optional<GameClock::TimePoint> GameClock::ParseLocal(std::string_view text)
     // The clock counts in units far finer than seconds and reaches only a few centuries either side of
     // 1970; a date beyond that is as unreadable as a malformed one.
     const auto limit = std::chrono::duration_cast<std::chrono::seconds>(TimePoint::duration::max()).count();
-    if (t > limit || t < -limit) return std::nullopt;
+    // Compared as 64 bits: where time_t is narrower (the browser build) every date it holds fits.
+    const auto seconds = static_cast<std::int64_t>(t);
+    if (seconds > limit || seconds < -limit) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);
 }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 bool quit = false;
 bool launches = false;
+std::function<void(const std::string&)> opener;
 std::string last;
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -80,11 +82,19 @@ bool Application::OpenURL(std::string_view url) {
         return false;
     }
     last = std::string(url);
-    if (launches) Launch(last);
+    if (!launches) return true;
+    if (opener)
+        opener(last);
+    else
+        Launch(last);
     return true;
 }
 
 void Application::SetLaunchesLinks(bool on) { launches = on; }
+
+void Application::SetLinkOpener(std::function<void(const std::string&)> linkOpener) {
+    opener = std::move(linkOpener);
+}
 
 const std::string& Application::lastURL() { return last; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
     static bool OpenURL(std::string_view url);
     // Off by default, so headless runs and tests only record links; the window front end turns it on.
     static void SetLaunchesLinks(bool on);
+    // Where a launched link goes instead of the desktop's opener (a browser page opens a new tab); empty
+    // for the desktop's opener again. Only accepted links reach it.
+    static void SetLinkOpener(std::function<void(const std::string&)> opener);
     static const std::string& lastURL();
 
     // Forgets a quit request and the last link, for a session (or test) that starts afresh.

@@ -35,6 +35,7 @@ SdlApp::SdlApp(Engine& engine, const WindowOptions& options)
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height, flags));
     if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
@@ -106,7 +107,16 @@ bool SdlApp::Frame() {
     engine_.Frame(clock_->Tick(now));
     frame_->Draw(engine_);
     SDL_RenderPresent(renderer_.get());
+    if (!audioTried_) OpenAudio();
     return true;
+}
+
+void SdlApp::Show() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    frame_->Draw(engine_);
+    SDL_RenderPresent(renderer_.get());
+    if (!audioTried_) OpenAudio();
 }
 
 void SdlApp::Run(const std::function<bool()>& quitRequested) {

@@ -38,6 +38,9 @@ public:
     // One pass of Run's loop without its pacing, for a host that calls it once per displayed frame (a
     // browser page). False once the window asked to close.
     bool Frame();
+    // Shows the engine as it stands without running a frame, for a host whose frames another driver runs
+    // (the autoplay bot in a page). The pointer is the driver's meanwhile: pending input is dropped.
+    void Show();
 
 private:
     // False once the window asked to close.

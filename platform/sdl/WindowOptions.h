@@ -8,6 +8,9 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;  // the desktop's resolution, the game letterboxed in it
+    // Drawn in the display's own pixels where they are finer than the window's units (a phone's browser);
+    // the window keeps its size in units and the pointer stays in them.
+    bool highDpi = false;
     std::string title = "Pelbury Kitchen";
 };
 

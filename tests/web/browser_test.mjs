@@ -65,9 +65,17 @@ async function screenshotColours(page) {
   }, png);
 }
 
-const storeHas = (page, key) => page.evaluate((k) => {
-  try { return new TextDecoder().decode(FS.readFile('/prefs/prefs.db')).includes(k); } catch { return false; }
-}, key);
+// The coins and stars the game's store holds, read through the page.
+const balance = (page) => page.evaluate(() => ({ coins: Module._kitchen_coins(), stars: Module._kitchen_stars() }));
+
+// Once the game wrote its last committed change to IndexedDB.
+const stored = (page) => page.waitForFunction(() => window.Module && Module.synced, { timeout: 20000, polling: 50 });
+
+// Play sits 120 canvas units below the centre of the 1280x720 canvas, which fills this viewport.
+async function tapPlay(page, name) {
+  await page.mouse.click(640, 480);
+  await sceneShown(page, 'Recipe_Menu', 20000).then(() => check(name, true), (e) => check(name, false, e.message));
+}
 
 try {
   const page = await browser.newPage();
@@ -80,19 +88,41 @@ try {
   await new Promise((r) => setTimeout(r, 500));
   const colours = await screenshotColours(page);
   check('Home is drawn (not a blank screen)', colours > 20, `${colours} colours sampled`);
+  await tapPlay(page, 'a tap on Play opens the recipe book');
 
-  // Play sits 120 canvas units below the centre of the 1280x720 canvas, which fills this viewport.
-  await page.mouse.click(640, 480);
-  await sceneShown(page, 'Recipe_Menu', 20000).then(() => check('a tap on Play opens the recipe book', true),
-                                                     (e) => check('a tap on Play opens the recipe book', false, e.message));
-
-  // The book's first visit writes to the store; once IndexedDB has it, a reload keeps it.
-  await page.waitForFunction(() => window.Module && Module.synced, { timeout: 20000 }).catch(() => {});
-  const before = await storeHas(page, 'Guide_First');
+  // A phone's display: the canvas has a pixel for each of the display's, and taps still land.
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 2 });
   await page.reload();
   await sceneShown(page, 'Home', 30000);
-  const after = await storeHas(page, 'Guide_First');
-  check('the store survives a reload', before && after, `before ${before}, after ${after}`);
+  const canvas = await page.evaluate(() => ({ width: Module.canvas.width, css: Module.canvas.clientWidth }));
+  check('the canvas is drawn at twice its size on a 2x display', canvas.width === 2 * canvas.css,
+        `${canvas.width} pixels for ${canvas.css} CSS pixels`);
+  await tapPlay(page, 'a tap on Play opens the book on a 2x display');
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
+
+  // ?autoplay=3: the bot cooks the omelette in the page to its claim, as kitchen --autoplay --dish 3 does.
+  await stored(page);
+  const start = await balance(page);
+  await page.goto(url + '?autoplay=3');
+  await page.waitForFunction(() => (window.Module?.events || []).some((e) => e.event === 'autoplay'),
+                             { timeout: 240000, polling: 200 });
+  const bot = await page.evaluate(() => ({ end: Module.events.find((e) => e.event === 'autoplay').detail,
+                                           summary: Module.log.find((l) => l.startsWith('omelette ')) || '' }));
+  const cooked = await balance(page);
+  const paid = /coins (\d+) -> (\d+)$/.exec(bot.summary);
+  check('?autoplay=3 cooks the omelette to its claim', bot.end === 'finished' && /^omelette finished:/.test(bot.summary),
+        bot.summary);
+  check('the claim is stored: one star and the dish\'s coins',
+        paid && Number(paid[1]) === start.coins && Number(paid[2]) === cooked.coins && cooked.coins > start.coins &&
+        cooked.stars === start.stars + 1, `${JSON.stringify(start)} -> ${JSON.stringify(cooked)}`);
+
+  // The balance lives in IndexedDB: after a reload the store gives back the same coins and stars.
+  await stored(page);
+  await page.goto(url);
+  await sceneShown(page, 'Home', 30000);
+  const reloaded = await balance(page);
+  check('a reload keeps the coins and stars', reloaded.coins === cooked.coins && reloaded.stars === cooked.stars,
+        `${JSON.stringify(cooked)} before, ${JSON.stringify(reloaded)} after`);
   check('no script errors', errors.length === 0, errors.join('; '));
 } catch (e) {
   check('the page runs', false, e.message);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
@@ -24,6 +25,7 @@ protected:
     }
     ~ApplicationTest() override {
         Application::SetLaunchesLinks(false);
+        Application::SetLinkOpener({});
         Application::Reset();
     }
     platform::LogCapture log;
@@ -56,6 +58,17 @@ TEST_F(ApplicationTest, OnlyWebLinksAreAccepted) {
         EXPECT_NE(log.Lines()[0].find("only http and https links are opened"), std::string::npos);
         EXPECT_EQ(log.Lines()[0].find('\n'), std::string::npos);
     }
+}
+
+// The browser page's opener: it gets each accepted link while launching is on, and nothing else.
+TEST_F(ApplicationTest, ASetOpenerTakesTheAcceptedLinksInsteadOfTheDesktopOpener) {
+    std::vector<std::string> opened;
+    Application::SetLinkOpener([&opened](const std::string& url) { opened.push_back(url); });
+    Application::OpenURL("https://a.example/not-launched");
+    Application::SetLaunchesLinks(true);
+    EXPECT_TRUE(Application::OpenURL("https://a.example/x?y=1"));
+    EXPECT_FALSE(Application::OpenURL("javascript:alert(1)"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://a.example/x?y=1"});
 }
 
 // A stand-in opener first on PATH writes the arguments it was given, one a line.

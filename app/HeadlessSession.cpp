@@ -38,7 +38,7 @@ int RunScript(Engine& engine, const KitchenOptions& options, const LogCapture& s
         std::cerr << "kitchen: cannot read " << *options.script << '\n';
         return 2;
     }
-    ScenarioRunner runner(engine, std::cout, startLog.Lines());
+    ScenarioRunner runner(engine, std::cout, &startLog);
     std::optional<sdl::Screenshotter> shooter;
     if (options.shotsDir) {
         shooter.emplace();

@@ -1,11 +1,10 @@
 #include "fuzz/FuzzGame.h"
 
-#include "app/KitchenSession.h"
 #include "platform/core/Log.h"
 
 namespace fuzz {
 
-std::unique_ptr<platform::Engine> StartGame(std::optional<std::filesystem::path> prefs) {
+KitchenEngine StartGame(std::optional<std::filesystem::path> prefs) {
     platform::Log::SetStderr(false);
     KitchenOptions options;
     options.headless = true;

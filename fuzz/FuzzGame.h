@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/KitchenSession.h"
 #include "fuzz/FuzzScratch.h"
 #include "platform/engine/Engine.h"
 
@@ -11,7 +12,7 @@ namespace fuzz {
 
 // The game as the program starts it headless, over the shipped content, with its log kept quiet. `prefs`
 // names a store file; none keeps the store in memory.
-std::unique_ptr<platform::Engine> StartGame(std::optional<std::filesystem::path> prefs);
+KitchenEngine StartGame(std::optional<std::filesystem::path> prefs);
 
 // A few frames at the fixed step, enough for Awake, Start, Update and the first delayed calls.
 void RunFrames(platform::Engine& engine, int frames);

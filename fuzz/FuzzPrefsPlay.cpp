@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in(data, size);
     WriteRows(file, in);
     {
-        const std::unique_ptr<platform::Engine> engine = fuzz::StartGame(file);
+        const KitchenEngine engine = fuzz::StartGame(file);
         Play(*engine, in);
     }
     return 0;

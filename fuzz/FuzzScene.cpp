@@ -8,7 +8,7 @@
 #include "fuzz/FuzzGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::unique_ptr<platform::Engine> engine = fuzz::StartGame(std::nullopt);
+    static const KitchenEngine engine = fuzz::StartGame(std::nullopt);
     static const std::filesystem::path file = fuzz::ScratchPath("scene.json");
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -115,5 +115,7 @@ void CoinsManager::Describe(platform::TypeBuilder<CoinsManager>& t) {
         .Method("RemoveCoins", &CoinsManager::RemoveCoins)
         .Method("removeHide", &CoinsManager::removeHide)
         .Method("addStar", &CoinsManager::addStar)
+        .Method("claimCoins", &CoinsManager::claimCoins)
+        .Method("claimStar", &CoinsManager::claimStar)
         .Method("destroyParent", &CoinsManager::destroyParent);
 }

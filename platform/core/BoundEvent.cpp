@@ -112,6 +112,7 @@ void ReadListeners(const nlohmann::json& j, BoundEventBase& out, FieldReader& r)
                 const MethodInfo* m = type.FindMethod(l.method);
                 if (!m) return false;
                 if (l.hasArg && m->arg == ArgKind::None) r.Problem("method '" + l.method + "' takes no argument");
+                if (m->arity > 1) r.Problem("method '" + l.method + "' takes two arguments, a listener passes one");
                 return true;
             };
             if (l.component == kObjectTarget) {

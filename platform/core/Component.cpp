@@ -69,16 +69,16 @@ void Component::StopCoroutine(RoutineHandle handle) { world().scheduler.Stop(han
 
 void Component::StopAllCoroutines() { world().scheduler.StopAll(*this); }
 
-bool Component::Call(std::string_view method, const Value& arg) {
+bool Component::Call(std::string_view method, const Value& arg, const Value& second) {
     const MethodInfo* m = type().FindMethod(method);
     if (!m) {
         Log::Error("No method '" + std::string(method) + "' on " + type().name + " of '" + owner_->name + "'");
         return false;
     }
     bool converted = true;
-    const bool ok = Guarded(owner_->name, type().name, method, [&] { converted = m->call(*this, arg); });
+    const bool ok = Guarded(owner_->name, type().name, method, [&] { converted = m->call(*this, arg, second); });
     if (!converted) {
-        Log::Error("Cannot call " + type().name + "." + std::string(method) + " with " + DescribeValue(arg));
+        Log::Error("Cannot call " + type().name + "." + std::string(method) + " with " + DescribeValues(arg, second));
         return false;
     }
     return ok;

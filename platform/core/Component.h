@@ -52,8 +52,9 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
-    // Calls one of this component's methods by name; false (and one log line) when it has none.
-    bool Call(std::string_view method, const Value& arg = {});
+    // Calls one of this component's methods by name; false (and one log line) when it has none or the
+    // arguments do not fit it.
+    bool Call(std::string_view method, const Value& arg = {}, const Value& second = {});
 
 private:
     friend class SceneObject;

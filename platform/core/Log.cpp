@@ -20,6 +20,11 @@ struct LogState {
     std::unique_ptr<std::ofstream> file;
 };
 
+LogSource& CurrentSourceSlot() {
+    thread_local LogSource source;
+    return source;
+}
+
 LogState& State() {
     static LogState state;
     return state;
@@ -76,10 +81,23 @@ bool Log::SetFile(const std::string& path) {
     return true;
 }
 
-LogCapture::LogCapture()
-    : id_(Log::AddSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {}
+LogSource Log::CurrentSource() { return CurrentSourceSlot(); }
 
-LogCapture::LogCapture(std::vector<std::string> earlier) : LogCapture() { lines_ = std::move(earlier); }
+Log::SourceScope::SourceScope(LogSource source) : previous_(CurrentSourceSlot()) { CurrentSourceSlot() = source; }
+
+Log::SourceScope::~SourceScope() { CurrentSourceSlot() = previous_; }
+
+LogCapture::LogCapture()
+    : id_(Log::AddSink([this](LogLevel, std::string_view line) {
+          lines_.emplace_back(line);
+          const LogSource source = Log::CurrentSource();
+          sources_.push_back({std::string(source.object), std::string(source.component)});
+      })) {}
+
+void LogCapture::Prepend(const LogCapture& earlier) {
+    lines_.insert(lines_.begin(), earlier.lines_.begin(), earlier.lines_.end());
+    sources_.insert(sources_.begin(), earlier.sources_.begin(), earlier.sources_.end());
+}
 
 LogCapture::~LogCapture() { Log::RemoveSink(id_); }
 
@@ -89,6 +107,16 @@ int LogCapture::Count(std::string_view text) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [text](const std::string& l) {
         return l.find(text) != std::string::npos;
     }));
+}
+
+int LogCapture::CountFrom(std::string_view source, std::string_view text) const {
+    int n = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Source& s = sources_[i];
+        const bool from = !source.empty() && (s.component == source || s.object == source);
+        n += from && lines_[i].find(text) != std::string::npos;
+    }
+    return n;
 }
 
 }  // namespace platform

@@ -41,7 +41,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component, const
     return c;
 }
 
-void SceneObject::SendMessage(std::string_view method, const Value& arg) {
+void SceneObject::SendMessage(std::string_view method, const Value& arg, const Value& second) {
     bool found = false;
     // A handler may add components; walk the ones present now.
     const std::size_t count = components_.size();
@@ -51,10 +51,10 @@ void SceneObject::SendMessage(std::string_view method, const Value& arg) {
         if (!m) continue;
         found = true;
         bool converted = true;
-        Guarded(name, c.type().name, method, [&] { converted = m->call(c, arg); });
+        Guarded(name, c.type().name, method, [&] { converted = m->call(c, arg, second); });
         if (!converted)
             Log::Error("Cannot call " + c.type().name + "." + std::string(method) + " on '" + name + "' with " +
-                       DescribeValue(arg));
+                       DescribeValues(arg, second));
     }
     if (!found) Log::Error("No method '" + std::string(method) + "' on any component of '" + name + "'");
 }

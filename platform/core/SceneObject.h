@@ -53,7 +53,7 @@ public:
     Component& AddComponent(std::unique_ptr<Component> component, const TypeInfo& type);
 
     // Calls the named method on every component that has it; logs one line when none has.
-    void SendMessage(std::string_view method, const Value& arg = {});
+    void SendMessage(std::string_view method, const Value& arg = {}, const Value& second = {});
 
 private:
     friend class World;

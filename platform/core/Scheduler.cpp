@@ -113,7 +113,7 @@ void Scheduler::Run(double now, long frame) {
         auto* owner = static_cast<Component*>(ObjectTable::Resolve(call.owner));
         if (!owner) continue;
         Guarded(owner->gameObject().name, owner->type().name, call.method->name,
-                [&] { call.method->call(*owner, {}); });
+                [&] { call.method->call(*owner, {}, {}); });
     }
     const std::size_t routineCount = routines_.size();
     for (std::size_t i = 0; i < routineCount; ++i) {

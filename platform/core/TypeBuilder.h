@@ -145,22 +145,36 @@ private:
 
     template <class... A, class Invoke>
     void AddMethod(std::string name, Invoke invoke) {
-        static_assert(sizeof...(A) <= 1, "methods called by name take zero or one argument");
+        static_assert(sizeof...(A) <= 2, "methods called by name take up to two arguments");
         MethodInfo m;
         m.name = std::move(name);
+        m.arity = static_cast<int>(sizeof...(A));
         if constexpr (sizeof...(A) == 0) {
             m.arg = ArgKind::None;
-            m.call = [invoke](Component& c, const Value&) {
+            // As before two-argument calls: an argument given to a method without one is not used.
+            m.call = [invoke](Component& c, const Value&, const Value& second) {
+                if (!std::holds_alternative<std::monostate>(second)) return false;
                 invoke(static_cast<T&>(c));
                 return true;
             };
-        } else {
+        } else if constexpr (sizeof...(A) == 1) {
             using Arg = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
             m.arg = detail::ArgKindOf<Arg>();
-            m.call = [invoke](Component& c, const Value& v) {
-                std::optional<Arg> a = detail::ConvertArg<Arg>(v);
-                if (!a) return false;
+            m.call = [invoke](Component& c, const Value& first, const Value& second) {
+                std::optional<Arg> a = detail::ConvertArg<Arg>(first);
+                if (!a || !std::holds_alternative<std::monostate>(second)) return false;
                 invoke(static_cast<T&>(c), *a);
+                return true;
+            };
+        } else {
+            using Arg0 = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
+            using Arg1 = std::remove_cvref_t<std::tuple_element_t<1, std::tuple<A...>>>;
+            m.arg = detail::ArgKindOf<Arg0>();
+            m.call = [invoke](Component& c, const Value& first, const Value& second) {
+                std::optional<Arg0> a = detail::ConvertArg<Arg0>(first);
+                std::optional<Arg1> b = detail::ConvertArg<Arg1>(second);
+                if (!a || !b) return false;
+                invoke(static_cast<T&>(c), *a, *b);
                 return true;
             };
         }

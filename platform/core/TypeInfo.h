@@ -34,9 +34,12 @@ enum class ArgKind { None, Int, Float, Bool, String, Object };
 
 struct MethodInfo {
     std::string name;
+    // The kind of the first argument; `arity` says how many the method takes (0 to 2).
     ArgKind arg = ArgKind::None;
-    // Converts the argument as the method needs; false when it cannot be converted.
-    std::function<bool(Component&, const Value&)> call;
+    int arity = 0;
+    // Converts the arguments as the method needs; false when they cannot be converted (an argument the
+    // method does not take cannot be).
+    std::function<bool(Component&, const Value&, const Value&)> call;
 };
 
 // Reflection data of one component type: how to create and clone it, its scene-data fields and the

@@ -18,4 +18,9 @@ std::string DescribeValue(const Value& v) {
     return std::visit(Visitor{}, v);
 }
 
+std::string DescribeValues(const Value& first, const Value& second) {
+    if (std::holds_alternative<std::monostate>(second)) return DescribeValue(first);
+    return DescribeValue(first) + " and " + DescribeValue(second);
+}
+
 }  // namespace platform

@@ -13,5 +13,7 @@ class SceneObject;
 using Value = std::variant<std::monostate, int, float, bool, std::string, Ref<SceneObject>>;
 
 std::string DescribeValue(const Value& v);
+// One argument as DescribeValue says it, two as "int 3 and string \"x\"".
+std::string DescribeValues(const Value& first, const Value& second);
 
 }  // namespace platform

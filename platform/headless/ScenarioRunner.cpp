@@ -123,8 +123,10 @@ std::pair<int, int> DrawPlace(const World& world, const SceneObject& o) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(Engine& engine, std::ostream& out, std::vector<std::string> earlierLog)
-    : engine_(engine), driver_(engine), out_(out), log_(std::move(earlierLog)) {}
+ScenarioRunner::ScenarioRunner(Engine& engine, std::ostream& out, const LogCapture* earlierLog)
+    : engine_(engine), driver_(engine), out_(out) {
+    if (earlierLog) log_.Prepend(*earlierLog);
+}
 
 void ScenarioRunner::AddCommand(std::string name, Handler handler) { extra_[std::move(name)] = std::move(handler); }
 
@@ -356,19 +358,20 @@ void ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         std::string method;
         if (Component* c = Member(cmd, a[0], a[1], method)) c->CancelInvoke(method);
     } else if (cmd.name == "call") {
-        // call "Path" [Component.]Method [arg]
-        if (!Args(cmd, 2, 3)) return;
+        // call "Path" [Component.]Method [arg [arg]]
+        if (!Args(cmd, 2, 4)) return;
         SceneObject* o = Object(cmd, a[0]);
         if (!o) return;
-        const Value arg = a.size() == 3 ? ToValue(a[2], world) : Value{};
+        const Value first = a.size() >= 3 ? ToValue(a[2], world) : Value{};
+        const Value second = a.size() == 4 ? ToValue(a[3], world) : Value{};
         const auto dot = a[1].find('.');
         if (dot == std::string::npos) {
-            o->SendMessage(a[1], arg);
+            o->SendMessage(a[1], first, second);
             return;
         }
         Component* c = o->GetComponent(a[1].substr(0, dot));
         if (!c) return Fail(cmd, "'" + a[0] + "' has no " + a[1].substr(0, dot));
-        if (!c->Call(a[1].substr(dot + 1), arg)) Fail(cmd, "the call was refused (see the log)");
+        if (!c->Call(a[1].substr(dot + 1), first, second)) Fail(cmd, "the call was refused (see the log)");
     } else {
         Fail(cmd, "unknown command '" + cmd.name + "'");
     }
@@ -491,6 +494,14 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         auto n = ToInt(a[1]);
         if (!n) return Fail(cmd, "'" + a[1] + "' is not a whole number");
         check(log_.Count(a[0]) == *n, std::to_string(log_.Count(a[0])));
+    } else if (what == "log-count-from") {
+        // expect log-count-from SOURCE "TEXT" N: lines with TEXT that a component of that type, or on an
+        // object of that name, wrote
+        if (!need(3, 3)) return;
+        auto n = ToInt(a[2]);
+        if (!n) return Fail(cmd, "'" + a[2] + "' is not a whole number");
+        const int is = log_.CountFrom(a[0], a[1]);
+        check(is == *n, std::to_string(is) + " (" + std::to_string(log_.Count(a[1])) + " from any source)");
     } else if (what == "count") {
         if (!need(2, 2)) return;
         auto n = ToInt(a[1]);

@@ -23,7 +23,7 @@ class Engine;
 class ScenarioRunner {
 public:
     // `earlierLog`: lines logged before the runner existed (the start scene's), which `expect log` sees too.
-    ScenarioRunner(Engine& engine, std::ostream& out, std::vector<std::string> earlierLog = {});
+    ScenarioRunner(Engine& engine, std::ostream& out, const LogCapture* earlierLog = nullptr);
 
     // 0 when every expectation held and every command ran, else 1.
     int Run(const ScenarioScript& script);

@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
@@ -16,6 +17,25 @@
 using namespace platform;
 
 namespace {
+// A counter whose methods take two arguments and say what they did in the log.
+class Tally : public Component {
+public:
+    int total = 0;
+    std::string to = "nobody";
+    void Add(int n, int times) {
+        total += n * times;
+        Log::Info("tally " + std::to_string(total));
+    }
+    void Give(Ref<SceneObject> who, float share) {
+        to = who ? who->name : "nobody";
+        Log::Info("gave " + std::to_string(static_cast<int>(share * 100)) + "% to " + to);
+    }
+    void Awake() override { Log::Info("tally awake"); }
+    static void Describe(TypeBuilder<Tally>& t) {
+        t.Field("total", &Tally::total).Field("to", &Tally::to).Method("Add", &Tally::Add).Method("Give", &Tally::Give);
+    }
+};
+
 EngineConfig NoContent() {
     EngineConfig c;
     c.contentDir = "/nonexistent-content";
@@ -183,4 +203,61 @@ expect inside "Canvas/Tray" "Canvas/Nowhere"
               "line 16: expect apart \"Canvas/Tray\" \"Canvas/Far\": 'Canvas/Far' is not drawn (inactive)\n"
               "line 17: expect inside \"Canvas/Tray\" \"Canvas/Nowhere\": no object at 'Canvas/Nowhere'\n"
               "7 passed, 7 failed\n");
+}
+
+// Two arguments follow the rules of one (ints, floats, @paths); a call that does not fit the method fails
+// the line, whether too few, too many or of the wrong kind.
+TEST_F(ScenarioRunnerTest, CallsWithTwoArguments) {
+    SceneObject& canvas = *engine.world.FindByPath("Canvas");
+    engine.world.CreateObject("Counter", &canvas.transform()).AddComponent<Tally>();
+    const int code = Run(R"(call "Canvas/Counter" Tally.Add 3 4
+expect field "Canvas/Counter" Tally.total 12
+call "Canvas/Counter" Add 5 2
+expect field "Canvas/Counter" Tally.total 22
+call "Canvas/Counter" Tally.Give @Canvas/NextBtn 0.5
+expect field "Canvas/Counter" Tally.to NextBtn
+expect log "gave 50% to NextBtn"
+call "Canvas/Counter" Tally.Add 3
+call "Canvas/Counter" Tally.Add 3 four
+call "Canvas/Counter" Tally.Give @Canvas/NextBtn 0.5 1
+expect field "Canvas/Counter" Tally.total 22
+expect log "Cannot call Tally.Add with int 3 and string \"four\""
+)");
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out.str(),
+              "line 8: call \"Canvas/Counter\" Tally.Add 3: the call was refused (see the log)\n"
+              "line 9: call \"Canvas/Counter\" Tally.Add 3 four: the call was refused (see the log)\n"
+              "line 10: call \"Canvas/Counter\" Tally.Give @Canvas/NextBtn 0.5 1: expects 2 to 4 arguments, found 5\n"
+              "6 passed, 3 failed\n");
+}
+
+// A line's source is the component the engine was running when it was written, on its object: either
+// name counts it. Lines the engine writes itself, or code outside any component, have none. The start's
+// lines (here the Awake lines) keep their sources.
+TEST_F(ScenarioRunnerTest, LogLinesAreCountedPerSource) {
+    const LogCapture start;
+    SceneObject& canvas = *engine.world.FindByPath("Canvas");
+    engine.world.CreateObject("Left", &canvas.transform()).AddComponent<Tally>();
+    engine.world.CreateObject("Right", &canvas.transform()).AddComponent<Tally>();
+    Log::Info("tally by hand");
+    ScenarioRunner runner(engine, out, &start);
+    const int code = runner.Run(ScenarioScript::Parse(R"(call "Canvas/Left" Tally.Add 1 1
+call "Canvas/Right" Tally.Add 1 2
+call "Canvas/Right" Tally.Add 1 3
+call "Canvas/Right" NoSuchMethod
+expect log-count "tally" 6
+expect log-count-from Tally "tally" 5
+expect log-count-from Left "tally" 2
+expect log-count-from Right "tally" 3
+expect log-count-from Right "tally 5" 1
+expect log-count-from Right "awake" 1
+expect log-count-from Tally "No method" 0
+expect log-count-from Left "tally" 3
+expect log-count-from Canvas "tally" 1
+)"));
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out.str(),
+              "line 12: expect log-count-from Left \"tally\" 3: found 2 (6 from any source)\n"
+              "line 13: expect log-count-from Canvas \"tally\" 1: found 0 (6 from any source)\n"
+              "7 passed, 2 failed\n");
 }

@@ -19,16 +19,20 @@
 namespace Tovarix {
 
 PelburyGameManager::Services PelburyGameManagerInit() {
+    return PelburyGameManagerInitWith(std::make_shared<Ads::Api::AdNetworkFactory>());
+}
+
+PelburyGameManager::Services PelburyGameManagerInitWith(
+    const std::shared_ptr<Ads::Api::IAdNetworkFactory>& adNetworkFactory) {
     const std::string defaultService(PelburyGameManager::Default);
     PelburyGameManager::Services services;
 
     // 1-3. The ad handler over the network factory; the network asked for here is only initialised and
     // dropped, the handler asks the factory for its own.
-    auto adNetworkFactory = std::make_shared<Ads::Api::AdNetworkFactory>();
     Ads::Api::AdHandlerFactory adHandlerFactory;
     adNetworkFactory->GetService(defaultService, {});
-    const std::shared_ptr<Ads::Api::IAdHandler> adHandler = adHandlerFactory.GetService(
-        defaultService, {std::any(std::shared_ptr<Ads::Api::IAdNetworkFactory>(adNetworkFactory))});
+    const std::shared_ptr<Ads::Api::IAdHandler> adHandler =
+        adHandlerFactory.GetService(defaultService, {std::any(adNetworkFactory)});
 
     // 4. The advertisement facade.
     services.advertisement = std::make_shared<Ads::Api::PelburyGamesAdvertisement>(adHandler);

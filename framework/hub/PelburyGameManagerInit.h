@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "framework/ads/api/IAdNetworkFactory.h"
 #include "framework/common/PelburyGameManager.h"
 
 namespace Tovarix {
@@ -8,5 +11,8 @@ namespace Tovarix {
 // its first scene: PelburyGameManager::UseInit(PelburyGameManagerInit). It needs a running engine: the
 // analytics handler places its session object in the world.
 PelburyGameManager::Services PelburyGameManagerInit();
+// The same over a given ad network factory (the program's is the AdNetworkFactory).
+PelburyGameManager::Services PelburyGameManagerInitWith(
+    const std::shared_ptr<Ads::Api::IAdNetworkFactory>& adNetworkFactory);
 
 }  // namespace Tovarix

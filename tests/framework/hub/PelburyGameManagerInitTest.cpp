@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "framework/ads/api/AdNetworkFactory.h"
 #include "framework/ads/api/IAdvertisement.h"
+#include "framework/ads/api/NullAdNetwork.h"
 #include "framework/analytics/api/AnalyticsHandler.h"
 #include "framework/analytics/impl/GoogleAnalyticsService.h"
 #include "framework/hub/SwitchingWorld.h"
@@ -23,6 +28,30 @@ const std::function<void()> kFirstReads[] = {
     [] { PelburyGameManager::LoadingScreenHandler(); },
     [] { PelburyGameManager::NotificationHandler(); },
     [] { PelburyGameManager::AnalyticsHandler(); },
+};
+
+// The program's network factory, noting what it was asked and what it handed out.
+class WatchedNetworkFactory final : public Tovarix::Ads::Api::IAdNetworkFactory {
+public:
+    struct Request {
+        std::string description;
+        std::size_t arguments;
+        bool null;
+        std::weak_ptr<Tovarix::Ads::Api::IAdNetwork> network;
+    };
+    std::vector<Request> requests;
+
+    std::shared_ptr<Tovarix::Ads::Api::IAdNetwork> GetService(
+        const std::optional<std::string>& description,
+        const Tovarix::Common::Api::ConstructionArguments& parameters) override {
+        auto network = factory_.GetService(description, parameters);
+        requests.push_back({description.value_or("(none)"), parameters.size(),
+                            dynamic_cast<Tovarix::Ads::Api::NullAdNetwork*>(network.get()) != nullptr, network});
+        return network;
+    }
+
+private:
+    Tovarix::Ads::Api::AdNetworkFactory factory_;
 };
 
 LoadingScreen* Registered() {
@@ -57,6 +86,24 @@ TEST_F(PelburyGameManagerInit, TheFirstReadOfAnyMemberPublishesAllFourAndOneSess
         EXPECT_EQ(Roots("AnalyticsBehaviourSession"), sessionsBefore + 1);
         EXPECT_EQ(Registered(), placeholder);
     }
+}
+
+// Two null networks come out of the wiring: the hub's own request, made before the handler exists and
+// dropped at once, and the one the handler asks for and keeps.
+TEST_F(PelburyGameManagerInit, TwoNullNetworksAreMadeTheFirstDroppedTheHandlersKept) {
+    const auto factory = std::make_shared<WatchedNetworkFactory>();
+    PelburyGameManager::UseInit([factory] { return Tovarix::PelburyGameManagerInitWith(factory); });
+    ASSERT_NE(PelburyGameManager::Advertisement(), nullptr);
+
+    ASSERT_EQ(factory->requests.size(), 2u);
+    for (const auto& request : factory->requests) {
+        EXPECT_EQ(request.description, "default");
+        EXPECT_TRUE(request.null);
+    }
+    EXPECT_EQ(factory->requests[0].arguments, 0u);
+    EXPECT_TRUE(factory->requests[0].network.expired()) << "the hub's own network is not kept";
+    const auto kept = factory->requests[1].network.lock();
+    EXPECT_NE(kept, nullptr) << "the handler keeps its network";
 }
 
 TEST_F(PelburyGameManagerInit, TheSessionObjectOutlivesSceneLoads) {

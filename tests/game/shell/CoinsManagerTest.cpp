@@ -9,6 +9,7 @@
 #include "game/shell/CoinsManager.h"
 #include "game/shell/ShellScene.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Random.h"
 #include "platform/store/Prefs.h"
 
 using platform::Prefs;
@@ -171,6 +172,44 @@ TEST_F(CoinsManagerTest, EachCoinClaimFliesSixToFourteenCoinsFromAroundTheStartT
     }
     EXPECT_GT(counts.size(), 2u) << "the number of coins should vary between claims";
     EXPECT_EQ(Prefs::GetInt("CoinCount", 0), 500 + 25 * 10);
+}
+
+// The coins that fly, as the claim draws them: before each coin a fresh bound from 6 to 14, and a coin
+// while the count is below it; each coin then draws its offset (2), scale and flight time.
+int CoinsDrawn(std::uint32_t seed) {
+    platform::Random random(seed);
+    int coins = 0;
+    while (coins < random.Range(6, 15)) {
+        for (int draw = 0; draw < 4; ++draw) random.value();
+        ++coins;
+    }
+    return coins;
+}
+
+// Fourteen coins take nine draws in a row above the count so far, about one claim in a thousand: the
+// seeds include the first that gets there, and nothing ever gets past it.
+TEST_F(CoinsManagerTest, ClaimsFlyAsManyCoinsAsTheirDrawsAllowAndNeverMoreThanFourteen) {
+    std::uint32_t fourteen = 1;
+    while (CoinsDrawn(fourteen) < 14) ++fourteen;
+    std::vector<std::uint32_t> seeds = {fourteen};
+    for (std::uint32_t seed = 1; seed <= 150; ++seed) seeds.push_back(seed);
+
+    Ready();
+    SceneObject& from = At("Canvas/ClaimPopup/FlyFrom");
+    std::set<std::size_t> counts;
+    for (const std::uint32_t seed : seeds) {
+        engine.world.random.InitState(seed);
+        Panel().claimCoins(from, 1);
+        const auto flights = Flights();
+        ASSERT_EQ(flights.size(), 1u);
+        const std::size_t coins = flights[0]->transform().childCount();
+        ASSERT_EQ(coins, static_cast<std::size_t>(CoinsDrawn(seed))) << "seed " << seed;
+        counts.insert(coins);
+        Panel().destroyParent();
+        driver.Frame();
+    }
+    EXPECT_EQ(*counts.begin(), 6u);
+    EXPECT_EQ(*counts.rbegin(), 14u);
 }
 
 TEST_F(CoinsManagerTest, TheStarFliesStraightToItsIconInOneSecondShrinkingToSixTenths) {

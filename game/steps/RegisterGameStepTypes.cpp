@@ -19,6 +19,7 @@
 #include "game/steps/OvenBake.h"
 #include "game/steps/PotatoBall.h"
 #include "game/steps/SalmonTeriyaki.h"
+#include "game/steps/UsedLook.h"
 #include "platform/core/TypeInfo.h"
 
 void RegisterGameStepTypes() {
@@ -41,4 +42,5 @@ void RegisterGameStepTypes() {
     platform::TypeInfo::Of<OvenBake>();
     platform::TypeInfo::Of<PotatoBall>();
     platform::TypeInfo::Of<SalmonTeriyaki>();
+    platform::TypeInfo::Of<UsedLook>();
 }

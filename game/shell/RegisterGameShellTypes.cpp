@@ -12,6 +12,7 @@
 #include "game/shell/HomeManager.h"
 #include "game/shell/ExitPanel.h"
 #include "game/shell/MoreGamesManager.h"
+#include "game/shell/PopupDim.h"
 #include "game/shell/Final_Popup.h"
 #include "game/shell/GrownUpGate.h"
 #include "game/shell/BotAnimationControl.h"
@@ -31,6 +32,7 @@ void RegisterGameShellTypes() {
     platform::TypeInfo::Of<HomeManager>();
     platform::TypeInfo::Of<ExitPanel>();
     platform::TypeInfo::Of<MoreGamesManager>();
+    platform::TypeInfo::Of<PopupDim>();
     platform::TypeInfo::Of<Final_Popup>();
     platform::TypeInfo::Of<GrownUpGate>();
     platform::TypeInfo::Of<BotAnimationControl>();

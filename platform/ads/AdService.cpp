@@ -39,6 +39,7 @@ FullScreenAd AdService::Showing() const { return network_->Screen().Showing(); }
 
 std::vector<AdPosition> AdService::VisibleBanners() const {
     std::vector<AdPosition> positions;
+    if (BannersCovered()) return positions;
     for (const auto& weak : banners_) {
         if (const auto banner = weak.lock(); banner && banner->IsVisible())
             positions.push_back(banner->Position());
@@ -71,6 +72,7 @@ bool AdService::ClickShowing() {
 }
 
 bool AdService::ClickBanner(AdPosition position) {
+    if (BannersCovered()) return false;
     for (auto it = banners_.rbegin(); it != banners_.rend(); ++it) {
         const auto banner = it->lock();
         if (!banner || !banner->IsVisible() || banner->Position() != position) continue;

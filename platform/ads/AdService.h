@@ -36,8 +36,13 @@ public:
 
     // What the player sees.
     FullScreenAd Showing() const;
-    // Positions of the banners on screen, oldest first.
+    // Positions of the banners on screen, oldest first; none while they are covered.
     std::vector<AdPosition> VisibleBanners() const;
+    // While the game shows something that no advert may sit over (a popup), banners step aside: they
+    // stay loaded but are not drawn and take no tap. Each cover is taken away again by one uncover.
+    void CoverBanners() { ++bannerCovers_; }
+    void UncoverBanners() { bannerCovers_ = bannerCovers_ > 0 ? bannerCovers_ - 1 : 0; }
+    bool BannersCovered() const { return bannerCovers_ > 0; }
     double VideoElapsed() const;
     bool VideoFinished() const;
     bool CloseAvailable() const;
@@ -82,6 +87,7 @@ private:
     std::string appId_;
     ClickThroughGate gate_;
     bool gateAsking_ = false;
+    int bannerCovers_ = 0;
 };
 
 }  // namespace platform::ads

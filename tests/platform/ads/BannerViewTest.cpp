@@ -72,5 +72,25 @@ TEST(BannerView, ATapReachesTheNewestVisibleBannerAtThatPosition) {
     EXPECT_TRUE(newer->IsVisible());
 }
 
+// Two popups up at once: the banner stays away until both are gone, and while away it takes no tap.
+TEST(BannerView, StepsAsideWhileCoveredUntilTheLastCoverGoes) {
+    AdService ads;
+    auto banner = ads.CreateBanner("banner-unit", AdSize::FullWidth, AdPosition::Bottom);
+    banner->LoadAd(AdRequest());
+    RunFor(ads, 0.5);
+    ads.SetClickThroughGate([](const std::function<void(bool)>& done) { done(true); });
+    ads.CoverBanners();
+    ads.CoverBanners();
+    ads.UncoverBanners();
+    EXPECT_TRUE(ads.VisibleBanners().empty());
+    EXPECT_FALSE(ads.ClickBanner(AdPosition::Bottom));
+    EXPECT_TRUE(banner->IsVisible());  // still loaded, ready to come back
+    ads.UncoverBanners();
+    ads.UncoverBanners();  // one too many does not cover it for good
+    EXPECT_EQ(ads.VisibleBanners(), std::vector<AdPosition>{AdPosition::Bottom});
+    ads.CoverBanners();
+    EXPECT_TRUE(ads.VisibleBanners().empty());
+}
+
 }  // namespace
 }  // namespace platform::ads

@@ -6,9 +6,17 @@
 void UsedLook::OnDisable() { putAway_ = true; }
 
 void UsedLook::OnEnable() {
-    if (!putAway_ || !usedSprite) return;
-    // The picture keeps the item's rectangle: the used looks share the full ones' frames.
-    if (auto* image = gameObject().GetComponent<platform::Image>()) image->sprite = usedSprite;
+    if (!putAway_) return;
+    auto* image = gameObject().GetComponent<platform::Image>();
+    if (!image) return;
+    // The object itself stays, as the step wants it back on the table; only its picture changes. The used
+    // pictures share the full ones' frames, so the item keeps its rectangle.
+    if (usedUp)
+        image->SetRenderAlpha(0);
+    else if (usedSprite)
+        image->sprite = usedSprite;
 }
 
-void UsedLook::Describe(platform::TypeBuilder<UsedLook>& t) { t.Field("usedSprite", &UsedLook::usedSprite); }
+void UsedLook::Describe(platform::TypeBuilder<UsedLook>& t) {
+    t.Field("usedSprite", &UsedLook::usedSprite).Field("usedUp", &UsedLook::usedUp);
+}

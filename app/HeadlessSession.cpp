@@ -1,11 +1,13 @@
 #include "app/HeadlessSession.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/Autoplay.h"
 #include "app/KitchenSession.h"
+#include "platform/core/StdCompat.h"
 #include "platform/headless/ScenarioRunner.h"
 #include "platform/sdl/Screenshotter.h"
 
@@ -32,6 +34,46 @@ int TakeScreenshot(Engine& engine, const KitchenOptions& options) {
     return 0;
 }
 
+// The share of a frame's pixels that are (almost) black, from every 8th pixel of every 8th row.
+float BlackShare(const SDL_Surface& frame) {
+    constexpr int kStep = 8, kDark = 24;
+    int dark = 0, seen = 0;
+    for (int y = 0; y < frame.h; y += kStep) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame.pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * frame.pitch);
+        for (int x = 0; x < frame.w; x += kStep) {
+            std::uint8_t red = 0, green = 0, blue = 0;
+            SDL_GetRGB(row[x], frame.format, &red, &green, &blue);
+            dark += red < kDark && green < kDark && blue < kDark;
+            ++seen;
+        }
+    }
+    return seen ? static_cast<float>(dark) / static_cast<float>(seen) : 1.0f;
+}
+
+// expect not-black SECONDS: runs the frames covering that time, draws each as the window would (within its
+// raster budget), and fails when any of them is (almost) all black, naming the first and counting them.
+void ExpectNotBlack(ScenarioRunner& r, const ScenarioCommand& cmd, sdl::Screenshotter& screen) {
+    constexpr float kBlackFrame = 0.97f;
+    if (cmd.args.size() != 2) return r.Fail(cmd, "expect not-black takes 1 argument");
+    float seconds = 0;
+    const std::string& arg = cmd.args[1];
+    const auto [end, ec] = FromChars(arg.data(), arg.data() + arg.size(), seconds);
+    if (ec != std::errc() || end != arg.data() + arg.size() || seconds < 0) return r.Fail(cmd, "'" + arg + "' is not a number");
+    int frame = 0, black = 0, first = -1;
+    r.driver().SetAfterFrame([&] {
+        ++frame;
+        if (BlackShare(screen.Render(r.engine(), false)) < kBlackFrame) return;
+        ++black;
+        if (first < 0) first = frame;
+    });
+    r.driver().Advance(seconds);
+    r.driver().SetAfterFrame({});
+    if (black == 0) return r.Pass();
+    r.Fail(cmd, "found " + std::to_string(black) + " black frames of " + std::to_string(frame) + ", the first is frame " +
+                    std::to_string(first));
+}
+
 int RunScript(Engine& engine, const KitchenOptions& options, const LogCapture& startLog) {
     const auto text = ReadFile(*options.script);
     if (!text) {
@@ -39,17 +81,24 @@ int RunScript(Engine& engine, const KitchenOptions& options, const LogCapture& s
         return 2;
     }
     ScenarioRunner runner(engine, std::cout, &startLog);
+    // Drawn only for the commands that look at the screen, by one renderer whose caches they share.
     std::optional<sdl::Screenshotter> shooter;
+    auto screen = [&shooter]() -> sdl::Screenshotter& {
+        if (!shooter) shooter.emplace();
+        return *shooter;
+    };
     if (options.shotsDir) {
-        shooter.emplace();
-        runner.AddCommand("shot", [&shooter, dir = *options.shotsDir](ScenarioRunner& r, const ScenarioCommand& cmd) {
+        runner.AddCommand("shot", [&screen, dir = *options.shotsDir](ScenarioRunner& r, const ScenarioCommand& cmd) {
             if (cmd.args.size() != 1) return r.Fail(cmd, "shot takes one name");
-            if (auto error = shooter->SaveShot(r.engine(), dir, cmd.args[0]); !error.empty()) r.Fail(cmd, error);
+            if (auto error = screen().SaveShot(r.engine(), dir, cmd.args[0]); !error.empty()) r.Fail(cmd, error);
         });
     } else {
         // Without --shots a script's screenshots are simply not taken.
         runner.AddCommand("shot", [](ScenarioRunner&, const ScenarioCommand&) {});
     }
+    runner.AddCommand("expect not-black", [&screen](ScenarioRunner& r, const ScenarioCommand& cmd) {
+        ExpectNotBlack(r, cmd, screen());
+    });
     return runner.Run(ScenarioScript::Parse(*text));
 }
 

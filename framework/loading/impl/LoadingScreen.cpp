@@ -84,10 +84,15 @@ Routine LoadingScreen::FakeLoading(float duration, bool showAd) {
     co_await Uncover(showAd);
 }
 
+// The picture goes early only for an advert, which comes up over the black; without one it stays until the
+// whole cover goes, so the player never sees a black screen between the cover and the new scene.
 Routine LoadingScreen::Uncover(bool showAd) {
-    HideBackground();
-    if (showAd) co_await ShowAd();
+    if (showAd) {
+        HideBackground();
+        co_await ShowAd();
+    }
     co_await Wait(_waitTime);
+    HideBackground();
     HideBlackOverlay();
     HideLoadingScreen();
     _isLoading = false;

@@ -13,8 +13,8 @@
 namespace Tovarix::LoadingScreen::Impl {
 
 // Covers a scene change: the canvas with its background and black overlay comes up, one second passes,
-// the next scene loads, the background goes, an interstitial may be shown, and after the tail waits the
-// cover comes down. Only one covered sequence runs at a time; requests meanwhile are dropped.
+// the next scene loads, an interstitial may be shown over the black (the background goes for it), and
+// after the tail waits the cover comes down. Only one covered sequence runs at a time; requests meanwhile are dropped.
 //
 // Its scene object must be a root (it survives scene loads) and must not be the canvas itself, or hiding
 // the canvas would stop the sequence. A screen without a live scene object (the hub's placeholder) has
@@ -52,8 +52,8 @@ private:
     platform::Routine Wait(float waitTime);
     platform::Routine FakeWait(float duration);
     platform::Routine ShowAd();
-    // What both sequences do once their wait is over: the background goes, then the advert and the tail
-    // waits, then the rest of the cover.
+    // What both sequences do once their wait is over: the tail wait, then the cover goes; with an advert
+    // the background goes first and the advert is asked for over the black overlay.
     platform::Routine Uncover(bool showAd);
     float FrameTime() const;
     // No live scene object to run routines on: log and load at once, without cover or advert.

@@ -56,15 +56,15 @@ struct CoverCase {
     const char* scene;  // the scene to load; none for a fake loading screen
     float fakeDuration;
     bool showAd;
-    int backgroundGone;  // frame on which the background is hidden
+    int backgroundGone;  // frame on which the background is hidden: early only for an advert
     int coverGone;       // frame on which the overlay and the canvas are hidden
 };
 
 TEST_F(LoadingScreenTest, EachSequenceKeepsTheCoverForItsWaits) {
     const CoverCase cases[] = {
-        {"load", "Home", 0, false, 61, 91},
+        {"load", "Home", 0, false, 91, 91},
         {"load with advert", "First", 0, true, 61, 121},
-        {"short fake lasts a second", nullptr, 0.2f, false, 61, 91},
+        {"short fake lasts a second", nullptr, 0.2f, false, 91, 91},
         {"fake with advert", nullptr, 2, true, 121, 181},
     };
     LoadingScreen& screen = Place();
@@ -85,10 +85,13 @@ TEST_F(LoadingScreenTest, EachSequenceKeepsTheCoverForItsWaits) {
         const int gone = FramesUntil([&] { return !Active(*background); });
         EXPECT_NEAR(gone, c.backgroundGone, kSlack);
         EXPECT_EQ(screen.Progress(), 100);
-        EXPECT_TRUE(Active(*overlay));
         EXPECT_EQ(Count("mediation interstitial"), c.showAd ? 1 : 0) << "asked for as the background goes";
-        const int uncovered = FramesUntil([&] { return !Active(*canvas); });
+        // Only an advert is shown on the bare black; otherwise the picture covers until the cover goes.
+        EXPECT_EQ(Active(*overlay), c.showAd);
+        const int uncovered = c.showAd ? FramesUntil([&] { return !Active(*canvas); }) : 0;
         EXPECT_NEAR(gone + uncovered, c.coverGone, kSlack);
+        EXPECT_FALSE(Active(*canvas));
+        EXPECT_FALSE(background->activeSelf());
         EXPECT_FALSE(overlay->activeSelf());
         EXPECT_EQ(Count("mediation interstitial"), c.showAd ? 1 : 0);
         if (c.scene) {

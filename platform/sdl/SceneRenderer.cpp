@@ -138,9 +138,11 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow) {
     }
     const QuadPainter::Rect rect = LocalRect(text.transform());
     if (!OnScreen(toWindow, rect)) return;
-    const float sx = toWindow.XAxis().Length(), sy = toWindow.YAxis().Length();
+    // The text is laid out at its height's scale and drawn through the transform like a picture: squashed
+    // sideways (a page turning) it narrows with its box instead of wrapping anew.
+    const float sy = toWindow.YAxis().Length();
     const int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * sy));
-    const int wrap = static_cast<int>(std::lround(rect.width * sx));
+    const int wrap = static_cast<int>(std::lround(rect.width * sy));
     if (pixels <= 0 || wrap <= 0) return;
 
     const int anchor = static_cast<int>(text.alignment);
@@ -156,7 +158,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow) {
     // The texture keeps its own pixels: its size in local units is its pixel size over the scale, and
     // a rendering of another size stands in scaled.
     const float k = static_cast<float>(pixels) / static_cast<float>(rendered.pixelSize);
-    const float w = static_cast<float>(rendered.width) * k / sx, h = static_cast<float>(rendered.height) * k / sy;
+    const float w = static_cast<float>(rendered.width) * k / sy, h = static_cast<float>(rendered.height) * k / sy;
     const QuadPainter::Rect placed{
         rect.x + static_cast<float>(column) * (rect.width - w) * 0.5f,
         rect.y + rect.height - h - static_cast<float>(row) * (rect.height - h) * 0.5f, w, h};

@@ -242,6 +242,28 @@ TEST_F(SceneRendererTest, TextIsDrawnInItsRectangleWithItsAlignmentAndColour) {
     EXPECT_GT(small.count, middle.count / 8);
 }
 
+// A label squashed sideways (a page of the book turning) is drawn squashed as a picture would be, not laid
+// out again in the narrow width: it keeps its one line instead of wrapping into more that spill out of
+// its box.
+TEST_F(SceneRendererTest, ASquashedTextKeepsItsLinesInsideItsBox) {
+    SceneObject& o = AddObject("Name");
+    o.transform().SetSizeDelta({240, 60});
+    auto& text = o.AddComponent<Text>();
+    text.text = "Burger";
+    text.fontSize = 40;
+    text.color = {1, 1, 1, 1};
+    const int whole = InkIn(Render(), 0, 0, 1280, 720).count;
+    ASSERT_GT(whole, 100);
+
+    o.transform().localScale = {0.3f, 1, 1};
+    const SDL_Surface& squashed = Render();
+    EXPECT_EQ(InkIn(squashed, 0, 0, 1280, 328).count, 0) << "nothing above the box";
+    EXPECT_EQ(InkIn(squashed, 0, 392, 1280, 720).count, 0) << "nothing below it";
+    EXPECT_EQ(InkIn(squashed, 0, 0, 600, 720).count + InkIn(squashed, 680, 0, 1280, 720).count, 0)
+        << "nothing beside its squashed width";
+    EXPECT_GT(InkIn(squashed, 600, 328, 680, 392).count, whole / 5);
+}
+
 TEST_F(SceneRendererTest, AnUnknownFontIsReportedOnceAndDrawsNothing) {
     LogCapture log;
     SceneObject& o = AddObject("Sign");

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (the "fuzz" preset: clang 14, libFuzzer, ASan and UBSan) and runs each of them
-# for SECONDS (default 60), all at once, from seed corpora made of the shipped content and the test
-# fixtures. Findings go to build/fuzz/findings/; the corpora grow in build/fuzz/corpus/ and are reused by
-# the next run. A long campaign: scripts/fuzz.sh 36000 (ten hours), or one target by hand, see
-# docs/fuzzing.md.
+# Builds the fuzz targets (the "fuzz" preset: clang 14, libFuzzer, ASan and UBSan; only the targets and
+# what they link) and runs each of them for SECONDS (default 60), all at once, from seed corpora made of
+# the shipped content and the test fixtures; every seed runs once whatever SECONDS is. Findings go to
+# build/fuzz/findings/; the corpora grow in build/fuzz/corpus/ and are reused by the next run. CI runs it
+# for a short smoke time (scripts/test.sh). A long campaign: scripts/fuzz.sh 36000 (ten hours), or one
+# target by hand, see docs/fuzzing.md.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
@@ -15,7 +16,7 @@ targets=(fuzz_scene fuzz_prefs_file fuzz_prefs_play fuzz_script fuzz_assets)
 
 scripts/setup.sh --fuzz
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
+cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 build=build/fuzz
 corpus=$build/corpus
@@ -37,11 +38,16 @@ seed fuzz_scene content/scenes/*.json tests/**/scenes/*.json tests/**/fixtures/*
 seed fuzz_script content/scripts/*.txt tests/**/scripts/*.txt
 seed fuzz_assets content/sprites/*.png content/sprites/*.svg content/sounds/*.wav tests/**/*.png tests/**/*.wav
 printf '\x00\x05\x03\x10\x41\x42\x22\x01\x07\x30\x99\x02\x0a' > "$corpus/fuzz_prefs_play/seed-rows"
-# A store as the game leaves it after a visit to the menu.
-if [ ! -f "$corpus/fuzz_prefs_file/seed-menu.db" ]; then
+# A store as the game leaves it after a visit to the menu, written by whichever build of the game there is
+# (the store's format does not depend on the build).
+kitchen=
+for candidate in build/default/app/kitchen "$build/app/kitchen" build/asan/app/kitchen; do
+    [ -x "$candidate" ] && { kitchen=$candidate; break; }
+done
+if [ ! -f "$corpus/fuzz_prefs_file/seed-menu.db" ] && [ -n "$kitchen" ]; then
     tmp=$(mktemp -d)
     printf 'scene Recipe_Menu\nwait 1\n' > "$tmp/menu.txt"
-    "$build/app/kitchen" --headless --content content --script "$tmp/menu.txt" --prefs "$tmp/prefs.db" >/dev/null 2>&1 || true
+    "$kitchen" --headless --content content --script "$tmp/menu.txt" --prefs "$tmp/prefs.db" >/dev/null 2>&1 || true
     [ -f "$tmp/prefs.db" ] && cp "$tmp/prefs.db" "$corpus/fuzz_prefs_file/seed-menu.db"
     rm -rf "$tmp"
 fi

@@ -10,17 +10,19 @@ packages=(
     fonts-comic-neue fonts-dejavu-core
     xvfb xdotool
 )
-# The browser build (scripts/web.sh) and its tests: the compiler, what unpacks Debian source packages,
-# tclsh for SQLite's one-file source, and the browser.
-if [ "${1:-}" = --web ]; then
-    packages+=(emscripten dpkg-dev tcl chromium)
-    command -v npm >/dev/null 2>&1 || packages+=(npm)
-fi
-
-# The fuzz preset builds with clang 14 and its libFuzzer and sanitizer runtimes; only scripts/fuzz.sh asks.
-if [ "${1:-}" = "--fuzz" ]; then
-    packages+=(clang-14 libclang-rt-14-dev)
-fi
+# The browser build (scripts/web.sh) and its tests (--web): the compiler, what unpacks Debian source
+# packages, tclsh for SQLite's one-file source, and the browser. The fuzz targets (--fuzz, which
+# scripts/test.sh and scripts/fuzz.sh ask for): clang 14 and its libFuzzer and sanitizer runtimes.
+for arg in "$@"; do
+    case "$arg" in
+        --web)
+            packages+=(emscripten dpkg-dev tcl chromium)
+            command -v npm >/dev/null 2>&1 || packages+=(npm)
+            ;;
+        --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+        *) echo "usage: scripts/setup.sh [--web] [--fuzz]" >&2; exit 2 ;;
+    esac
+done
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
     echo "setup: dpkg-query not found; this project builds on Debian 12 with these packages:" >&2

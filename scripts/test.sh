@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Configures, builds and runs every test, first in the default build, then under ASan+UBSan.
+# Configures, builds and runs every test, first in the default build, then under ASan+UBSan; then builds
+# the fuzz targets and runs each for a short smoke time (FUZZ_SECONDS, 30 unless told).
 set -euo pipefail
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
 usage() {
-    echo "usage: scripts/test.sh [--quick] [--web]"
-    echo "  --quick  skip the ASan+UBSan build"
-    echo "  --web    then build the browser version and test it in headless Chromium"
+    echo "usage: scripts/test.sh [--quick] [--no-fuzz] [--web]"
+    echo "  --quick    only the default build: no ASan+UBSan build and no fuzzing"
+    echo "  --no-fuzz  skip the fuzz targets' smoke run"
+    echo "  --web      then build the browser version and test it in headless Chromium"
 }
 
 presets=(default asan)
+fuzz=true
 web=false
 for arg in "$@"; do
     case "$arg" in
-        --quick) presets=(default) ;;
+        --quick) presets=(default); fuzz=false ;;
+        --no-fuzz) fuzz=false ;;
         --web) web=true ;;
         -h | --help) usage; exit 0 ;;
         *) usage >&2; exit 2 ;;
@@ -44,12 +48,16 @@ stage() {
 }
 
 run_start=$(micros)
-stage "setup" scripts/setup.sh
+if $fuzz; then stage "setup" scripts/setup.sh --fuzz; else stage "setup" scripts/setup.sh; fi
 for preset in "${presets[@]}"; do
     stage "$preset: configure" cmake --preset "$preset"
     stage "$preset: build" cmake --build --preset "$preset" -j "$jobs"
     stage "$preset: test" ctest --preset "$preset" -j "$jobs"
 done
+if $fuzz; then
+    stage "fuzz: build and smoke run" env FUZZ_BUILD_JOBS="$jobs" scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+    presets+=(fuzz)
+fi
 if $web; then
     stage "web: setup" scripts/setup.sh --web
     stage "web: build" scripts/web.sh

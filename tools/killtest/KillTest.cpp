@@ -1,23 +1,29 @@
 // kitchen_killtest --kitchen PATH [--content DIR] [--kills N] [--dishes 3,4] [--seed S] [--dir DIR]
+//                  [--poor]
 //
 // Plays dishes with the real program's autoplay on one preference file and kills it (SIGKILL) at a random
 // moment of each run. After each kill the store is opened as a new start of the game opens it, and its
 // coins, stars, stock and daily date must be what some part of that run makes of the state found after the
-// previous kill. Prints one line per incoherent state and a summary; exits 1 when there was any.
+// previous kill. Prints one line per incoherent state and a summary; exits 1 when there was any. With
+// --poor the store starts with no coins, no stock and today's gift taken, so that the runs begin with no
+// dish within reach and play the menu's free packs.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "game/shell/GameClock.h"
 #include "platform/core/Log.h"
 #include "platform/store/PrefsStore.h"
 #include "tools/killtest/ProgressRules.h"
@@ -34,6 +40,7 @@ struct Options {
     std::vector<int> dishes = {3};
     unsigned seed = 1;
     fs::path dir;
+    bool poor = false;
 };
 
 std::vector<int> ParseList(const std::string& text) {
@@ -49,8 +56,14 @@ std::vector<int> ParseList(const std::string& text) {
 }
 
 bool ParseOptions(int argc, char** argv, Options& o) {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i], value = argv[i + 1];
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--poor") {
+            o.poor = true;
+            continue;
+        }
+        if (i + 1 == argc) return false;
+        const std::string value = argv[++i];
         if (flag == "--kitchen") o.kitchen = value;
         else if (flag == "--content") o.content = value;
         else if (flag == "--kills") o.kills = std::stoi(value);
@@ -59,7 +72,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (flag == "--dir") o.dir = value;
         else return false;
     }
-    return !o.kitchen.empty() && argc % 2 == 1 && !o.dishes.empty();
+    return !o.kitchen.empty() && !o.dishes.empty();
 }
 
 // Starts one autoplay run of `dish` on `prefs`, its output thrown away.
@@ -85,6 +98,12 @@ std::optional<Clock::duration> TimeRun(const Options& o, const fs::path& prefs, 
     return Clock::now() - start;
 }
 
+std::vector<int> Amounts(const Progress& p) {
+    std::vector<int> amounts;
+    for (const auto& amount : p.stock) amounts.push_back(amount.value_or(0));
+    return amounts;
+}
+
 void Fresh(const fs::path& prefs) {
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm", "-journal", ".lock"})
@@ -97,7 +116,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) {
         std::cerr << "usage: kitchen_killtest --kitchen PATH [--content DIR] [--kills N] [--dishes 3,4] "
-                     "[--seed S] [--dir DIR]\n";
+                     "[--seed S] [--dir DIR] [--poor]\n";
         return 2;
     }
     platform::Log::SetStderr(false);
@@ -132,15 +151,24 @@ int main(int argc, char** argv) {
     Fresh(prefs);
     Progress before;
     {
-        const platform::PrefsStore store = platform::PrefsStore::InMemory();
+        platform::PrefsStore store = platform::PrefsStore::OpenFile(prefs);
+        if (o.poor) {
+            store.SetInt("CoinCount", 0);
+            store.SetString("PlayDate", GameClock::FormatLocal(GameClock::Now()));
+            store.SetInt(rules->stockName + "ISFIRST", 1);
+            for (std::size_t item = 0; item < rules->units.size(); ++item)
+                store.SetInt(rules->StockKey(item), 0);
+        }
         before = Progress::Read(store, *rules);
     }
     int incoherent = 0, unreadable = 0;
+    int fewestCoins = before.coins, poorStarts = 0;
     for (int kill = 0; kill < o.kills; ++kill) {
         const std::size_t pick = random() % o.dishes.size();
         const int dish = o.dishes[pick];
         const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(lengths[pick]) *
                            std::uniform_real_distribution<double>(0.0, 1.1)(random);
+        poorStarts += rules->NoDishWithinReach(before.seeded ? Amounts(before) : rules->seed, before.coins);
         const pid_t child = StartRun(o, prefs, dish);
         std::this_thread::sleep_for(delay);
         ::kill(child, SIGKILL);
@@ -163,17 +191,15 @@ int main(int argc, char** argv) {
             ++incoherent;
             std::cout << "kill " << kill << " after " << delay.count() / 1000 << " ms: " << why << '\n';
         }
+        // One store for every kill: when the coins run short the menu's packs come free, so the runs go
+        // on buying, cooking and claiming.
+        fewestCoins = std::min(fewestCoins, now.coins);
         before = now;
-        // Keep enough coins that the runs buy, cook and claim rather than stop at the menu.
-        if (now.coins < 300) {
-            Fresh(prefs);
-            const platform::PrefsStore empty = platform::PrefsStore::InMemory();
-            before = Progress::Read(empty, *rules);
-        }
     }
     std::error_code ec;
     if (ownDir) fs::remove_all(o.dir, ec);
     std::cout << o.kills << " kills, " << incoherent << " incoherent states, " << unreadable
-              << " stores that did not open cleanly\n";
+              << " stores that did not open cleanly; coins fell to " << fewestCoins << ", " << poorStarts
+              << " runs started with no dish within reach\n";
     return incoherent == 0 && unreadable == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "tools/killtest/ProgressRules.h"
 
 #include <functional>
+#include <set>
 
 #include "app/KitchenSession.h"
 #include "game/shell/CoinsManager.h"
@@ -24,7 +25,44 @@ T* FindComponent(const platform::World& world) {
     return nullptr;
 }
 
+// What the packs bought in a run cost: all of their prices, or, when they may come free, any part of them.
+std::set<long long> Spends(const ProgressRules& rules, const std::vector<long long>& packs, bool mayBeFree) {
+    std::set<long long> spends = {0};
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        if (packs[i] == 0) continue;
+        std::set<long long> more;
+        for (const long long spent : spends)
+            for (long long paid = mayBeFree ? 0 : packs[i]; paid <= packs[i]; ++paid)
+                more.insert(spent + paid * rules.prices[i]);
+        spends = std::move(more);
+    }
+    return spends;
+}
+
 }  // namespace
+
+bool ProgressRules::NoDishWithinReach(const std::vector<int>& stock, long long coins) const {
+    for (std::size_t r = 0; r < needs.size(); ++r) {
+        if (r >= offered.size() || !offered[r] || needs[r].empty()) continue;
+        long long cost = 0;
+        for (const auto& [item, amount] : needs[r]) {
+            const auto i = static_cast<std::size_t>(item);
+            const long long have = i < stock.size() ? stock[i] : 0;
+            if (have >= amount) continue;
+            if (i >= units.size() || units[i] <= 0) {
+                cost = -1;
+                break;
+            }
+            cost += (amount - have + units[i] - 1) / units[i] * prices[i];
+        }
+        if (cost >= 0 && cost <= coins) return false;
+    }
+    return true;
+}
+
+std::string ProgressRules::StockKey(std::size_t item) const {
+    return "Stock_" + stockName + "-" + std::to_string(item);
+}
 
 std::optional<ProgressRules> ProgressRules::FromContent(const std::string& contentDir, std::string& error) {
     KitchenOptions options;
@@ -56,6 +94,7 @@ std::optional<ProgressRules> ProgressRules::FromContent(const std::string& conte
         if (ids && amounts && ids->size() == amounts->size())
             for (std::size_t i = 0; i < ids->size(); ++i) recipe.emplace_back((*ids)[i], (*amounts)[i]);
         rules.needs.push_back(recipe);
+        rules.offered.push_back(r < menu->LevelNames.size() && !menu->LevelNames[r].empty());
     }
     engine->scenes.LoadScene("Omlet_Final");
     engine->Frame(1.0f / 60.0f);
@@ -74,7 +113,7 @@ Progress Progress::Read(const platform::PrefsStore& store, const ProgressRules& 
     p.stars = store.GetInt("StarCount", 0);
     p.seeded = store.GetInt(rules.stockName + "ISFIRST", 0) != 0;
     for (std::size_t i = 0; i < rules.units.size(); ++i) {
-        const std::string key = "Stock_" + rules.stockName + "-" + std::to_string(i);
+        const std::string key = rules.StockKey(i);
         p.stock.push_back(store.HasKey(key) ? std::optional<int>(store.GetInt(key, 0)) : std::nullopt);
     }
     p.playDate = store.GetString("PlayDate", "");
@@ -111,7 +150,7 @@ std::string Unexplained(const ProgressRules& rules, const Progress& before, cons
                 for (const auto& [item, amount] : rules.needs[static_cast<std::size_t>(recipe)])
                     used.at(static_cast<std::size_t>(item)) += amount;
             bool packsFit = true;
-            long long spent = 0;
+            std::vector<long long> packs(start.size(), 0);
             for (std::size_t i = 0; i < start.size() && now.seeded; ++i) {
                 const long long gained = static_cast<long long>(now.stock[i].value_or(0)) - start[i] + used[i];
                 const int unit = rules.units[i];
@@ -119,13 +158,17 @@ std::string Unexplained(const ProgressRules& rules, const Progress& before, cons
                     packsFit = false;
                     break;
                 }
-                spent += unit == 0 ? 0 : gained / unit * rules.prices[i];
+                packs[i] = unit == 0 ? 0 : gained / unit;
             }
             if (!packsFit) continue;
             for (const int gift : gifts) {
-                const long long coins =
-                    before.coins - spent + claimed * rules.rewards[static_cast<std::size_t>(recipe)] + gift;
-                if (coins == now.coins && now.stars == before.stars + claimed) return {};
+                // The gift is taken at home, before the menu sells anything.
+                const bool mayBeFree = rules.NoDishWithinReach(start, static_cast<long long>(before.coins) + gift);
+                for (const long long spent : Spends(rules, packs, mayBeFree)) {
+                    const long long coins =
+                        before.coins - spent + claimed * rules.rewards[static_cast<std::size_t>(recipe)] + gift;
+                    if (coins == now.coins && now.stars == before.stars + claimed) return {};
+                }
             }
         }
     }

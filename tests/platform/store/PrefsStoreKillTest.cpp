@@ -45,12 +45,12 @@ TEST(PrefsStoreDurability, EveryWriteThatReturnedSurvivesSigkill) {
         if (n > 0) bytes += n;
         return n > 0;
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    for (auto now = std::chrono::steady_clock::now(); now < deadline;
-         now = std::chrono::steady_clock::now()) {
-        readSome(
-            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()) +
-            1);
+    // Kill once a good number of writes have returned, however slow the machine: the child is then busy
+    // with the next one. The deadline only ends a child that cannot write at all.
+    constexpr long kWritesBeforeKill = 50;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (bytes < kWritesBeforeKill * static_cast<long>(sizeof(int)) && std::chrono::steady_clock::now() < deadline) {
+        readSome(1000);
     }
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;

@@ -1,3 +1,5 @@
+#include <emscripten.h>
+
 #include "app/KitchenOptions.h"
 #include "app/web/BrowserSession.h"
 
@@ -5,6 +7,10 @@
 // --autoplay --dish 3).
 int main(int argc, char** argv) {
     KitchenOptions options;
-    if (auto exit = ParseKitchenOptions(argc, argv, options, true)) return *exit;
-    return RunInBrowser(options);
+    const auto exit = ParseKitchenOptions(argc, argv, options, true);
+    // RunInBrowser only comes back when the game could not start; the frames run on without main.
+    const int status = exit ? *exit : RunInBrowser(options);
+    // The page shows why (the last line the game wrote to stderr) instead of an empty canvas.
+    if (status != 0) EM_ASM({ if (Module.kitchenStopped) Module.kitchenStopped($0); }, status);
+    return status;
 }

@@ -124,6 +124,12 @@ try {
   check('a reload keeps the coins and stars', reloaded.coins === cooked.coins && reloaded.stars === cooked.stars,
         `${JSON.stringify(cooked)} before, ${JSON.stringify(reloaded)} after`);
   check('no script errors', errors.length === 0, errors.join('; '));
+
+  // A mistyped address says what is wrong instead of leaving an empty canvas.
+  await page.goto(url + '?autoplay=x');
+  const said = await page.waitForFunction(() => document.querySelector('#loading.failed:not([hidden])')?.textContent,
+                                          { timeout: 30000, polling: 100 }).then((h) => h.jsonValue(), () => '');
+  check('a bad address argument is shown on the page', /--dish: expected a recipe index/.test(said), said);
 } catch (e) {
   check('the page runs', false, e.message);
 } finally {

@@ -37,11 +37,15 @@ void RenderStats::Print(std::ostream& out) const {
     const int fonts = frame ? frame->text().fontsOpened() : 0;
     const std::size_t spriteSizes = frame ? frame->textures().settledSizes() : 0;
     const std::size_t fontSizes = frame ? frame->text().settledFontSizes() : 0;
-    char line[320];
+    const std::size_t restlessSprites = frame ? frame->textures().restlessSprites() : 0;
+    const std::size_t restlessFonts = frame ? frame->text().restlessFontSizes() : 0;
+    char line[400];
     std::snprintf(line, sizeof line,
                   "render: %zu frames, median %.2f ms, worst %.2f ms, %d rasterisations (%d read back) for %zu "
-                  "settled sprite sizes, %d textures created, %d fonts opened for %zu settled font sizes",
-                  sorted.size(), median, worst, rasterised, readBack, spriteSizes, textures, fonts, fontSizes);
+                  "settled sprite sizes and %zu sprites never at rest, %d textures created, %d fonts opened for "
+                  "%zu settled font sizes and %zu sizes of text never at rest",
+                  sorted.size(), median, worst, rasterised, readBack, spriteSizes, restlessSprites, textures, fonts,
+                  fontSizes, restlessFonts);
     out << line << '\n';
     for (std::size_t v = 0; v < visits_.size(); ++v) {
         const std::size_t begin = visits_[v].firstFrame;

@@ -31,6 +31,12 @@ public:
             fn(it->first, it->second.value);
     }
 
+    // Every entry in key order, unmarked.
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        for (const auto& [key, entry] : map_) fn(key, entry.value);
+    }
+
     Value& Insert(Key key, Value value, std::size_t bytes) {
         const auto old = map_.find(key);
         if (old != map_.end()) Erase(old);

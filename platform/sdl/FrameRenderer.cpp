@@ -30,7 +30,7 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
     const SDL_Rect clip{px(box.left()), px(box.top()), px(box.width()), px(box.height())};
     SDL_RenderSetClipRect(renderer_, &clip);
 
-    scene_.Draw(engine.world, engine.assets, box);
+    scene_.Draw(engine.world, engine.assets, engine.tweens, box);
 
     const Screen& screen = Screen::Current();
     const Vector2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};

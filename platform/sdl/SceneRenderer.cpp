@@ -12,6 +12,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -31,10 +32,15 @@ QuadPainter::Rect LocalRect(const Transform& t) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& text)
     : painter_(renderer), textures_(textures), text_(text) {}
 
-void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const Letterbox& letterbox) {
+void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const TweenRunner& tweens,
+                         const Letterbox& letterbox) {
     const Camera* camera = Camera::main(world);
     if (!camera) return;
     assets_ = &assets;
+    restScales_.clear();
+    tweens.ForEachScaleTween([this](const SceneObject& object, Vector3 rest) {
+        restScales_.push_back({object.id(), {rest.x, rest.y}});
+    });
     const auto toWindow = [&](float x, float y) {
         const Vector3 s = camera->WorldToScreenPoint({x, y, 0});
         return letterbox.ScreenToWindow({s.x, s.y});
@@ -49,27 +55,45 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
     for (const Canvas* canvas : canvases_) {
         const Affine2 canvasToWindow = worldToWindow_ * Affine2::World(canvas->transform());
         canvasScale_ = canvasToWindow.YAxis().Length();
-        DrawTree(canvas->gameObject(), canvasToWindow);
+        // The canvas's own scale is in the canvas scale; its tween, if any, only marks everything moving.
+        Vector2 unused;
+        DrawTree(canvas->gameObject(), canvasToWindow, {{1, 1}, Tweened(canvas->gameObject(), unused)});
     }
     for (const SceneObject* root : world.roots()) DrawLooseParticles(*root);
 }
 
-void SceneRenderer::DrawTree(const SceneObject& object, const Affine2& toWindow) {
+void SceneRenderer::DrawTree(const SceneObject& object, const Affine2& toWindow, Rest rest) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(component.get()))
-            DrawImage(*image, toWindow);
+            DrawImage(*image, toWindow, rest);
         else if (const auto* text = dynamic_cast<const Text*>(component.get()))
-            DrawText(*text, toWindow);
+            DrawText(*text, toWindow, rest);
         else if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get()))
             DrawParticles(*system);
     }
     for (const SceneObject* child : object.transform().children())
-        DrawTree(*child, toWindow * Affine2::Local(child->transform()));
+        DrawTree(*child, toWindow * Affine2::Local(child->transform()), RestOf(*child, rest));
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow) {
+bool SceneRenderer::Tweened(const SceneObject& object, Vector2& rest) const {
+    const ObjectId id = object.id();
+    const auto tween = std::find_if(restScales_.begin(), restScales_.end(),
+                                    [id](const RestScale& r) { return r.object == id; });
+    if (tween == restScales_.end()) return false;
+    rest = tween->scale;
+    return true;
+}
+
+SceneRenderer::Rest SceneRenderer::RestOf(const SceneObject& child, Rest parent) const {
+    const Vector3 own = child.transform().localScale;
+    Vector2 scale{own.x, own.y};
+    const bool tweened = Tweened(child, scale);
+    return {{parent.scale.x * std::abs(scale.x), parent.scale.y * std::abs(scale.y)}, parent.tweened || tweened};
+}
+
+void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow, Rest rest) {
     const float alpha = image.EffectiveAlpha();
     const float fill = image.fillAmount();
     if (alpha <= 0 || fill <= 0) return;
@@ -81,7 +105,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow) {
     if (drawnWidth < 0.5f || drawnHeight < 0.5f || !OnScreen(toWindow, rect)) return;
 
     SDL_Texture* texture =
-        image.sprite ? SpriteTexture(image, rect, drawnWidth, drawnHeight) : textures_.White();
+        image.sprite ? SpriteTexture(image, rect, drawnWidth, drawnHeight, rest) : textures_.White();
     if (!texture) return;
     const SDL_Color tint = QuadPainter::Tint(image.color, alpha);
     if (fill >= 1) {
@@ -93,20 +117,37 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow) {
 }
 
 SDL_Texture* SceneRenderer::SpriteTexture(const Image& image, const QuadPainter::Rect& rect, float drawnWidth,
-                                          float drawnHeight) {
+                                          float drawnHeight, Rest rest) {
     const auto [width, height] = TextureCache::RasterSize(drawnWidth, drawnHeight);
-    if (Settled(image, width, height)) return textures_.Get(*image.sprite, drawnWidth, drawnHeight);
-    return textures_.GetMoving(*image.sprite, drawnWidth, drawnHeight, rect.width * canvasScale_,
-                               rect.height * canvasScale_);
+    const Sighting seen = Seen(image, width, height);
+    if (seen == Sighting::Resting && !rest.tweened) return textures_.Get(*image.sprite, drawnWidth, drawnHeight);
+    // Seen for the first time, a sprite may be about to move (a Start that scales it down to pop it in):
+    // with no raster yet it waits a frame to show whether its size rests, rather than be made at a size
+    // it may never have again.
+    if (seen == Sighting::New && !rest.tweened && textures_.budgeted())
+        return textures_.GetExisting(*image.sprite, drawnWidth, drawnHeight);
+    const Vector2 restScale = RestingScale(rest);
+    return textures_.GetMoving(*image.sprite, drawnWidth, drawnHeight, rect.width * canvasScale_ * restScale.x,
+                               rect.height * canvasScale_ * restScale.y);
 }
 
-bool SceneRenderer::Settled(const Component& graphic, int width, int height) {
+// Under a scale tween the scale it comes to rest at is known, unless it shrinks away. A size that moves
+// otherwise (an animation, a page turning) most often rests where nothing scales it.
+Vector2 SceneRenderer::RestingScale(Rest rest) {
+    if (rest.tweened && rest.scale.x * canvasScale_ >= 0.01f && rest.scale.y * canvasScale_ >= 0.01f)
+        return rest.scale;
+    return {1, 1};
+}
+
+SceneRenderer::Sighting SceneRenderer::Seen(const Component& graphic, int width, int height) {
     const ObjectId id = graphic.id();
     if (drawnSizes_.size() <= id.index) drawnSizes_.resize(id.index + 1);
     DrawnSize& last = drawnSizes_[id.index];
-    const bool settled = last.generation == id.generation && last.width == width && last.height == height;
+    const Sighting seen = last.generation != id.generation                 ? Sighting::New
+                          : last.width == width && last.height == height ? Sighting::Resting
+                                                                         : Sighting::Moving;
     last = {id.generation, width, height};
-    return settled;
+    return seen;
 }
 
 bool SceneRenderer::OnScreen(const Affine2& toWindow, const QuadPainter::Rect& rect) const {
@@ -125,7 +166,7 @@ bool SceneRenderer::OnScreen(const Affine2& toWindow, const QuadPainter::Rect& r
     return right > viewLeft_ && left < viewRight_ && bottom > viewTop_ && top < viewBottom_;
 }
 
-void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow) {
+void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow, Rest rest) {
     if (text.text.empty()) return;
     const float alpha = text.EffectiveAlpha();
     if (alpha <= 0) return;
@@ -148,12 +189,16 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow) {
     const int anchor = static_cast<int>(text.alignment);
     const int column = anchor % 3, row = anchor / 3;  // left, centre, right; upper, middle, lower
     const auto align = static_cast<TextCache::Align>(column);
+    const Sighting seen = Seen(text, pixels, wrap);
+    const bool settled = seen == Sighting::Resting && !rest.tweened;
+    const Vector2 restScale = RestingScale(rest);
+    const int restPixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * canvasScale_ * restScale.y));
+    const int restWrap = static_cast<int>(std::lround(rect.width * canvasScale_ * restScale.x));
+    // New text waits a frame for its size as a new sprite does.
+    const bool wait = seen == Sighting::New && !rest.tweened && textures_.budgeted();
     const TextCache::Image rendered =
-        Settled(text, pixels, wrap)
-            ? text_.Get(font->path, pixels, text.text, wrap, align)
-            : text_.GetMoving(font->path, pixels, text.text, align,
-                              static_cast<int>(std::lround(static_cast<float>(text.fontSize) * canvasScale_)),
-                              static_cast<int>(std::lround(rect.width * canvasScale_)));
+        settled ? text_.Get(font->path, pixels, text.text, wrap, align)
+                : text_.GetMoving(font->path, pixels, text.text, align, restPixels, restWrap, !wait);
     if (!rendered.texture || rendered.pixelSize <= 0) return;
     // The texture keeps its own pixels: its size in local units is its pixel size over the scale, and
     // a rendering of another size stands in scaled.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/sdl/Affine2.h"
 #include "platform/sdl/QuadPainter.h"
 
@@ -19,6 +20,7 @@ class Image;
 class ParticleSystem;
 class SceneObject;
 class Text;
+class TweenRunner;
 class World;
 }  // namespace platform
 
@@ -34,8 +36,10 @@ class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& text);
 
-    // Nothing is drawn without a main camera.
-    void Draw(const World& world, const AssetDatabase& assets, const Letterbox& letterbox);
+    // Nothing is drawn without a main camera. The running scale tweens tell which sizes are still moving
+    // and where they will rest.
+    void Draw(const World& world, const AssetDatabase& assets, const TweenRunner& tweens,
+              const Letterbox& letterbox);
 
 private:
     // The raster size an image was drawn at in the frame before, by its object's slot, so a size that
@@ -45,14 +49,32 @@ private:
         int width = 0, height = 0;
     };
 
-    void DrawTree(const SceneObject& object, const Affine2& toWindow);
+    // How an object's size is moving: the product of the scales down to it with each tweened scale at
+    // its resting value, and whether a scale tween runs on it or above it.
+    struct Rest {
+        Vector2 scale{1, 1};
+        bool tweened = false;
+    };
+    struct RestScale {
+        ObjectId object;
+        Vector2 scale;
+    };
+
+    void DrawTree(const SceneObject& object, const Affine2& toWindow, Rest rest);
+    Rest RestOf(const SceneObject& child, Rest parent) const;
+    // What the object's scales multiply to once it rests.
+    Vector2 RestingScale(Rest rest);
+    // Whether a scale tween runs on `object`; if so `rest` is where it ends.
+    bool Tweened(const SceneObject& object, Vector2& rest) const;
     SDL_Texture* SpriteTexture(const Image& image, const QuadPainter::Rect& rect, float drawnWidth,
-                               float drawnHeight);
+                               float drawnHeight, Rest rest);
     bool OnScreen(const Affine2& toWindow, const QuadPainter::Rect& rect) const;
-    // Whether `graphic` is drawn at the same size as in the frame before; remembers this frame's size.
-    bool Settled(const Component& graphic, int width, int height);
-    void DrawImage(const Image& image, const Affine2& toWindow);
-    void DrawText(const Text& text, const Affine2& toWindow);
+    enum class Sighting { New, Moving, Resting };
+    // Whether `graphic` is drawn for the first time, at another size than in the frame before, or at the
+    // same; remembers this frame's size.
+    Sighting Seen(const Component& graphic, int width, int height);
+    void DrawImage(const Image& image, const Affine2& toWindow, Rest rest);
+    void DrawText(const Text& text, const Affine2& toWindow, Rest rest);
     void DrawParticles(const ParticleSystem& system);
     void DrawLooseParticles(const SceneObject& object);
 
@@ -64,6 +86,7 @@ private:
     float canvasScale_ = 1;  // window pixels per unit of the canvas being drawn, before any object's scale
     float viewLeft_ = 0, viewTop_ = 0, viewRight_ = 0, viewBottom_ = 0;
     std::vector<DrawnSize> drawnSizes_;
+    std::vector<RestScale> restScales_;  // this frame's scale tweens
     std::vector<Canvas*> canvases_;
     std::vector<Vector2> shape_;
     std::set<std::string, std::less<>> missingFonts_;

@@ -74,7 +74,7 @@ TextCache::Image TextCache::Render(const std::string& fontPath, int pixelSize, s
 }
 
 TextCache::Image TextCache::GetMoving(const std::string& fontPath, int pixelSize, std::string_view text,
-                                      Align align, int restSize, int restWrap) {
+                                      Align align, int restSize, int restWrap, bool render) {
     if (text.empty() || pixelSize <= 0) return {};
     const int a = static_cast<int>(align);
     const Key* best = nullptr;
@@ -83,10 +83,24 @@ TextCache::Image TextCache::GetMoving(const std::string& fontPath, int pixelSize
                                if (!r.texture) return;
                                if (!best || std::abs(key.size - pixelSize) < std::abs(best->size - pixelSize)) best = &key;
                            });
-    if (!best) return Render(fontPath, restSize, text, restWrap, align, false);
+    if (!best) return render ? Render(fontPath, restSize, text, restWrap, align, false) : Image{};
     const int size = best->size;
     const Rendered* r = images_.Find(*best);
     return {r->texture.get(), r->width, r->height, size};
+}
+
+std::size_t TextCache::restlessFontSizes() const {
+    std::set<std::pair<std::string_view, std::string_view>> rested;  // (font, string) once drawn at rest
+    images_.ForEach([&](const Key& key, const Rendered& r) {
+        if (r.settled) rested.emplace(key.font, key.text);
+    });
+    std::set<std::pair<std::string_view, int>> restless;
+    images_.ForEach([&](const Key& key, const Rendered&) {
+        const std::pair<std::string_view, int> font(key.font, key.size);
+        if (!settledFonts_.contains(font) && fonts_.contains(font) && !rested.contains({key.font, key.text}))
+            restless.insert(font);
+    });
+    return restless.size();
 }
 
 void TextCache::EndFrame() { images_.EndFrame(); }

@@ -38,9 +38,10 @@ public:
     Image Get(const std::string& fontPath, int pixelSize, std::string_view text, int wrapWidth, Align align);
     // For a size still changing (a scale tween): the rendering of the string nearest in size, to be drawn
     // scaled, so no font is opened and no text rendered for a size seen for one frame. With none yet, the
-    // string is rendered at `restSize` and `restWrap`, the size it has when nothing scales it.
+    // string is rendered at `restSize` and `restWrap`, the size it has when nothing scales it, unless
+    // `render` is false (then there is no image).
     Image GetMoving(const std::string& fontPath, int pixelSize, std::string_view text, Align align, int restSize,
-                    int restWrap);
+                    int restWrap, bool render = true);
 
     void EndFrame();
     // Texts rendered so far; a cached one counts once.
@@ -49,6 +50,9 @@ public:
     int fontsOpened() const { return fontsOpened_; }
     // Distinct (font file, pixel size) pairs asked for at a settled size: what a run must open.
     std::size_t settledFontSizes() const { return settledFonts_.size(); }
+    // Font files opened at a size no settled text has, for a string never drawn at rest (a title that
+    // pulses for ever): what a run must open beyond the settled sizes. Walks the cache: for reports only.
+    std::size_t restlessFontSizes() const;
 
 private:
     struct Key {

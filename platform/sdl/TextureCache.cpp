@@ -127,6 +127,28 @@ SDL_Texture* TextureCache::GetMoving(const SpriteAsset& sprite, float drawnWidth
     return FindOrMake(sprite, restWidth, restHeight, false);
 }
 
+std::size_t TextureCache::restlessSprites() const {
+    // Keys are in path order: a sprite's rasters lie together.
+    std::size_t restless = 0;
+    const std::string* path = nullptr;
+    bool anySettled = false;
+    textures_.ForEach([&](const Key& key, const Raster& raster) {
+        if (!path || *path != key.path) {
+            if (path && !anySettled && IsSvg(*path)) ++restless;
+            path = &key.path;
+            anySettled = false;
+        }
+        anySettled = anySettled || raster.settled;
+    });
+    if (path && !anySettled && IsSvg(*path)) ++restless;
+    return restless;
+}
+
+SDL_Texture* TextureCache::GetExisting(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
+    if (sprite.path.empty() || !IsSvg(sprite.path)) return FindOrMake(sprite, drawnWidth, drawnHeight, false);
+    return Nearest(sprite.path, drawnWidth, drawnHeight);
+}
+
 SDL_Texture* TextureCache::Nearest(const std::string& path, float drawnWidth, float drawnHeight) {
     // Closest in log scale both ways; of two as close, the larger, since shrinking keeps the edges crisp.
     const float wantW = std::log2(std::max(drawnWidth, 1.0f)), wantH = std::log2(std::max(drawnHeight, 1.0f));

@@ -34,6 +34,9 @@ public:
     // yet, the sprite is rasterised at `restWidth` × `restHeight`, the size it has when nothing scales it.
     SDL_Texture* GetMoving(const SpriteAsset& sprite, float drawnWidth, float drawnHeight, float restWidth,
                            float restHeight);
+    // Only what is there already: the nearest raster of an SVG sprite (null with none), or the texture of a
+    // PNG or plain one, which has a single size.
+    SDL_Texture* GetExisting(const SpriteAsset& sprite, float drawnWidth, float drawnHeight);
     // One white pixel: images without a sprite and flat shapes are drawn with it, tinted.
     SDL_Texture* White() const { return white_.get(); }
 
@@ -47,6 +50,8 @@ public:
     // while the cover hides it, instead of in one long frame. One raster is always made per frame.
     void BeginFrame(double budgetMs);
     void EndFrame() { textures_.EndFrame(); }
+    // Whether this frame has a raster budget (a running game's frame, not a picture).
+    bool budgeted() const { return deadline_ != 0; }
     std::size_t size() const { return textures_.size(); }
     std::size_t bytes() const { return textures_.bytes(); }
     // Textures made from sprites so far: each is a decoded PNG, a rasterised SVG or one read back from
@@ -58,6 +63,9 @@ public:
     int deferred() const { return deferred_; }
     // Distinct (SVG sprite, raster size) pairs asked for at a settled size: what a run must rasterise.
     std::size_t settledSizes() const { return settledSizes_; }
+    // SVG sprites drawn only while their size moved (a flame that flickers, a bar that fills): each needs
+    // one raster that no settled size accounts for. Walks the cache: for reports, not for frames.
+    std::size_t restlessSprites() const;
 
 private:
     struct Key {

@@ -49,6 +49,11 @@ public:
     // order: lets a player bot read where a hint moves. Allocates nothing.
     template <class Fn>
     void ForEachPositionTween(Fn&& fn) const;
+    // Calls fn(object, rest) for every running scale tween whose object is alive: `rest` is the scale it
+    // comes to rest at, the end of a one-way tween and the start of a looping one. Lets the renderer make
+    // a sprite's raster once, at its resting size, while the size still moves. Allocates nothing.
+    template <class Fn>
+    void ForEachScaleTween(Fn&& fn) const;
 
     // Advances every tween by the scaled frame time.
     void Update(float dt);
@@ -90,6 +95,14 @@ void TweenRunner::ForEachPositionTween(Fn&& fn) const {
     for (const Tween& t : tweens_) {
         if (t.stopped || t.property != Property::Position || !t.object) continue;
         fn(static_cast<const SceneObject&>(*t.object.get()), t.from, t.to, t.loop);
+    }
+}
+
+template <class Fn>
+void TweenRunner::ForEachScaleTween(Fn&& fn) const {
+    for (const Tween& t : tweens_) {
+        if (t.stopped || t.property != Property::Scale || !t.object) continue;
+        fn(static_cast<const SceneObject&>(*t.object.get()), t.loop == TweenLoop::None ? t.to : t.from);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 using namespace sdltest;
@@ -104,6 +105,50 @@ TEST_F(FrameRendererTest, TheDebugGuiIsDrawnOverEverything) {
         for (int x = 100; x < 500; ++x) label += PixelAt(s, x, y).r > 200;
     EXPECT_GT(caption, 20);
     EXPECT_GT(label, 20);
+}
+
+// A popup as the game pops it in: drawn once as authored, then set to scale 0 and tweened to 0.9, inside a
+// panel that stays at half size. Its sprite and its label are each made once, at the size they rest at.
+TEST_F(FrameRendererTest, APopInMakesItsRasterAndFontOnceAtTheSizeItRestsAt) {
+    sdl::SdlLibraries libraries(0);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        sdl::FrameRenderer frame(renderer);
+        frame.SetRasterBudget(sdl::FrameRenderer::kFrameRasterBudgetMs);
+        SceneObject& panel = AddObject("Panel");
+        panel.transform().localScale = {0.5f, 0.5f, 1};
+        const auto svg = files_.Write("popup.svg", TwoColourSvg(40, 30));
+        Image& popup = AddImage("Popup", {0, 0}, {400, 300}, {1, 1, 1, 1}, &panel);
+        popup.sprite = SpriteFile("popup", svg, 40, 30);
+        auto& label = popup.gameObject().AddComponent<Text>();
+        label.text = "Well done!";
+        label.fontSize = 40;
+
+        const auto draw = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                engine_.Frame(1.0f / 60);
+                frame.Draw(engine_);
+            }
+        };
+        draw(1);
+        popup.transform().localScale = {0, 0, 1};
+        engine_.tweens.ScaleTo(popup.gameObject(), {0.9f, 0.9f, 1}, {.duration = 0.5f});
+        draw(60);
+
+        EXPECT_EQ(frame.textures().rasterised(), 1);
+        EXPECT_EQ(frame.textures().settledSizes(), 1u);
+        EXPECT_EQ(frame.textures().restlessSprites(), 0u);
+        EXPECT_EQ(frame.text().fontsOpened(), 1);
+        EXPECT_EQ(frame.text().settledFontSizes(), 1u);
+        // The settled raster is the drawn one: 400 × 0.5 × 0.9 pixels wide, red left and blue right.
+        SDL_RenderPresent(renderer);
+        EXPECT_TRUE(Near(PixelAt(*target, 640 - 80, 360 + 60), kRed));
+        EXPECT_TRUE(Near(PixelAt(*target, 640 + 80, 360 + 60), kBlue));
+        EXPECT_TRUE(Near(PixelAt(*target, 640 - 95, 360 + 60), kBlack));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ float BlackShare(const SDL_Surface& frame) {
     return seen ? static_cast<float>(dark) / static_cast<float>(seen) : 1.0f;
 }
 
-// expect not-black SECONDS: runs the frames covering that time, draws each as the window would (within its
-// raster budget), and fails when any of them is (almost) all black, naming the first and counting them.
+// expect not-black SECONDS: runs the frames covering that time, draws each one whole (every sprite, whatever
+// the raster budget, so what shows depends on the game alone, not on how fast this machine rasterises),
+// and fails when any of them is (almost) all black, naming the first and counting them.
 void ExpectNotBlack(ScenarioRunner& r, const ScenarioCommand& cmd, sdl::Screenshotter& screen) {
     constexpr float kBlackFrame = 0.97f;
     if (cmd.args.size() != 2) return r.Fail(cmd, "expect not-black takes 1 argument");
@@ -63,7 +64,7 @@ void ExpectNotBlack(ScenarioRunner& r, const ScenarioCommand& cmd, sdl::Screensh
     int frame = 0, black = 0, first = -1;
     r.driver().SetAfterFrame([&] {
         ++frame;
-        if (BlackShare(screen.Render(r.engine(), false)) < kBlackFrame) return;
+        if (BlackShare(screen.Render(r.engine())) < kBlackFrame) return;
         ++black;
         if (first < 0) first = frame;
     });

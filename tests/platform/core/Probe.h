@@ -43,6 +43,7 @@ public:
     void TakeFloat(float v) { Note("TakeFloat " + std::to_string(v)); }
     void TakeString(const std::string& s) { Note("TakeString " + s); }
     void TakeObject(platform::Ref<platform::SceneObject> o) { Note("TakeObject " + (o ? o->name : "null")); }
+    void TakeTwo(int a, float b) { Note("TakeTwo " + std::to_string(a) + " " + std::to_string(b)); }
     void Fail() { throw std::runtime_error("failed on purpose"); }
 
     static void Describe(platform::TypeBuilder<Probe>& t) {
@@ -58,6 +59,7 @@ public:
             .Method("TakeFloat", &Probe::TakeFloat)
             .Method("TakeString", &Probe::TakeString)
             .Method("TakeObject", &Probe::TakeObject)
+            .Method("TakeTwo", &Probe::TakeTwo)
             .Method("Fail", &Probe::Fail);
     }
 

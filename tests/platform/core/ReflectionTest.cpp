@@ -92,12 +92,14 @@ TEST_F(Reflection, BadValuesAreReportedWithTheirJsonPath) {
     Probe& p = world.CreateObject("a").AddComponent<Probe>();
     TestReader r(world);
     ReadFields(p, nlohmann::json::parse(R"({"number": "three", "list": [1, "x"], "bogus": 1,
-        "onDone": [{"target": "a", "method": "Missing"}]})"),
+        "onDone": [{"target": "a", "method": "Missing"},
+                   {"target": "a", "component": "Probe", "method": "TakeTwo", "arg": 2}]})"),
                r);
     EXPECT_THAT(r.problems, testing::UnorderedElementsAre(
                                 "/number: expected integer, found string \"three\"",
                                 "/list/1: expected integer, found string \"x\"", "/bogus: unknown field 'bogus'",
-                                "/onDone/0: no component of 'a' has a method 'Missing'"));
+                                "/onDone/0: no component of 'a' has a method 'Missing'",
+                                "/onDone/1: method 'TakeTwo' takes two arguments, a listener passes one"));
 }
 
 TEST_F(Reflection, CallsByNameConvertArgumentsOrLog) {

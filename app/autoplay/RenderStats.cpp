@@ -21,8 +21,12 @@ void RenderStats::AfterFrame() {
     bot_.shooter()->Render(bot_.engine, false);
     const Clock::time_point now = Clock::now();
     // From the end of the last frame's drawing: the game's frame, the bot's look at it, and this drawing.
-    frameMs_.push_back(std::chrono::duration<double, std::milli>(now - frameStart_).count());
-    frameStart_ = now;
+    const double ms = std::chrono::duration<double, std::milli>(now - frameStart_).count();
+    frameMs_.push_back(ms);
+    // A display would wait for its next refresh here; rasters on their way get that time, not more, so
+    // they arrive after as many frames as they would on a 60 Hz screen.
+    bot_.shooter()->frame()->LetRastersCatchUp(kFrameMs - ms);
+    frameStart_ = Clock::now();
 }
 
 void RenderStats::Print(std::ostream& out) const {

@@ -23,6 +23,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    static constexpr double kFrameMs = 1000.0 / 60;
     void AfterFrame();
 
     struct Visit {

@@ -29,6 +29,8 @@ public:
     void Draw(const Engine& engine, bool complete = false);
     // Milliseconds a frame may spend rasterising (0: no limit, the start state).
     void SetRasterBudget(double ms) { rasterBudgetMs_ = ms; }
+    // Gives rasters on their way up to `ms` milliseconds to arrive (see TextureCache::LetRastersCatchUp).
+    void LetRastersCatchUp(double ms) { textures_.LetRastersCatchUp(ms); }
     // Where the game's screen lies in the renderer's output at its present size.
     Letterbox CurrentLetterbox() const;
 

@@ -38,6 +38,7 @@ public:
 
     // What has drawn so far (its caches' figures); null before the first frame.
     const FrameRenderer* frame() const { return frame_.get(); }
+    FrameRenderer* frame() { return frame_.get(); }
 
 private:
     SdlLibraries libraries_;

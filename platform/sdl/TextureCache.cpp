@@ -11,8 +11,6 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
-#include "platform/sdl/RasterStore.h"
-#include "platform/sdl/SvgRaster.h"
 
 namespace platform::sdl {
 namespace {
@@ -34,7 +32,7 @@ void Prepare(SDL_Texture* texture) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, bool worker)
     : renderer_(renderer), textures_(budgetBytes) {
     SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
     if (pixel) SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
@@ -42,10 +40,13 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
     if (!white_)
         throw std::runtime_error(std::string("the renderer cannot make textures: ") + SDL_GetError());
     Prepare(white_.get());
+    if (worker) worker_ = std::make_unique<RasterWorker>();
+    finished_.reserve(16);
 }
 
 void TextureCache::BeginFrame(double budgetMs) {
     madeThisFrame_ = false;
+    TakeFinished(budgetMs <= 0);
     deadline_ = budgetMs <= 0 ? 0
                               : SDL_GetPerformanceCounter() +
                                     static_cast<Uint64>(budgetMs / 1000 * static_cast<double>(SDL_GetPerformanceFrequency()));
@@ -80,18 +81,49 @@ SurfacePtr TextureCache::Decode(const SpriteAsset& sprite, int width, int height
     }
     const std::string* text = SvgText(sprite.path, error);
     if (!text) return nullptr;
-    RasterStore* store = RasterStore::Current();
-    if (store) {
-        if (SurfacePtr kept = store->Load(*text, width, height)) {
-            ++readBack_;
-            return kept;
+    bool readBack = false;
+    SurfacePtr raster = RasterWorker::Make(*text, sprite.pixelWidth, sprite.pixelHeight, width, height, readBack, error);
+    if (raster) ++(readBack ? readBack_ : rasterised_);
+    return raster;
+}
+
+void TextureCache::LetRastersCatchUp(double ms) {
+    if (worker_ && !pending_.empty() && ms > 0) worker_->WaitFor(ms);
+}
+
+bool TextureCache::Post(const SpriteAsset& sprite, int width, int height, bool settled) {
+    if (const auto it = pending_.find(Less::Tuple{sprite.path, width, height}); it != pending_.end()) {
+        it->second = it->second || settled;
+        return true;
+    }
+    std::string error;
+    const std::string* text = broken_.contains(sprite.path) ? nullptr : SvgText(sprite.path, error);
+    if (!text) {
+        if (!error.empty()) Keep(sprite.path, sprite.name, width, height, nullptr, error);
+        return false;
+    }
+    pending_.emplace(Key{sprite.path, width, height}, settled);
+    worker_->Post({sprite.path, sprite.name, text, sprite.pixelWidth, sprite.pixelHeight, width, height});
+    return true;
+}
+
+void TextureCache::TakeFinished(bool wait) {
+    if (!worker_ || pending_.empty()) return;
+    if (wait) worker_->Wait();
+    worker_->Collect(finished_);
+    for (RasterWorker::Done& done : finished_) {
+        const RasterWorker::Job& job = done.job;
+        const auto it = pending_.find(Less::Tuple{job.path, job.width, job.height});
+        const bool settled = it->second;
+        pending_.erase(it);
+        if (done.surface) ++(done.readBack ? readBack_ : rasterised_);
+        Raster* raster = Keep(job.path, job.name, job.width, job.height, std::move(done.surface), std::move(done.error));
+        if (raster && settled) {
+            raster->settled = true;
+            ++settledSizes_;
         }
     }
-    SurfacePtr raster = SvgRaster::Rasterise(*text, sprite.pixelWidth, sprite.pixelHeight, width, height, error);
-    if (!raster) return nullptr;
-    ++rasterised_;
-    if (store) store->Save(*text, *raster);
-    return raster;
+    finished_.clear();
 }
 
 SDL_Texture* TextureCache::Get(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
@@ -104,6 +136,17 @@ SDL_Texture* TextureCache::FindOrMake(const SpriteAsset& sprite, float drawnWidt
     // PNGs have one texture at their own size: the key's size is 0 × 0.
     const auto [width, height] = svg ? RasterSize(drawnWidth, drawnHeight) : std::pair<int, int>{0, 0};
     Raster* raster = textures_.Find(Less::Tuple{sprite.path, width, height});
+    if (!raster && svg && worker_ && deadline_ != 0) {
+        ++deferred_;
+        if (!Post(sprite, width, height, settled)) return nullptr;
+        return Nearest(sprite.path, drawnWidth, drawnHeight);
+    }
+    if (!raster && svg && pending_.contains(Less::Tuple{sprite.path, width, height})) {
+        // Asked for in full while on its way: wait for it rather than make it twice.
+        TakeFinished(true);
+        raster = textures_.Find(Less::Tuple{sprite.path, width, height});
+        if (!raster) return nullptr;
+    }
     if (!raster) {
         if (madeThisFrame_ && deadline_ != 0 && SDL_GetPerformanceCounter() > deadline_) {
             ++deferred_;
@@ -173,20 +216,25 @@ TextureCache::Raster* TextureCache::Make(const SpriteAsset& sprite, int width, i
     if (broken_.contains(sprite.path)) return nullptr;
     std::string error;
     SurfacePtr surface = Decode(sprite, width, height, error);
+    return Keep(sprite.path, sprite.name, width, height, std::move(surface), std::move(error));
+}
+
+TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::string& name, int width, int height,
+                                         SurfacePtr surface, std::string error) {
     TexturePtr texture;
     if (surface) {
         texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (!texture) error = std::string("no texture: ") + SDL_GetError();
     }
     if (!texture) {
-        Log::Error(sprite.path + ": sprite \"" + sprite.name + "\" cannot be drawn: " + error);
-        broken_.insert(sprite.path);
+        if (broken_.insert(path).second)
+            Log::Error(path + ": sprite \"" + name + "\" cannot be drawn: " + error);
         return nullptr;
     }
     ++loads_;
     Prepare(texture.get());
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return &textures_.Insert(Key{sprite.path, width, height}, Raster{std::move(texture)}, bytes);
+    return &textures_.Insert(Key{path, width, height}, Raster{std::move(texture)}, bytes);
 }
 
 }  // namespace platform::sdl

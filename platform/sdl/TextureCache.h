@@ -3,14 +3,17 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Assets.h"
 #include "platform/sdl/BudgetedCache.h"
+#include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -18,13 +21,17 @@ namespace platform::sdl {
 // Sprite textures for one renderer, kept for the run within a memory budget. PNG sprites are decoded once
 // at their own size. SVG sprites are rasterised at the size they are drawn, so they are blitted pixel for
 // pixel; while a sprite's size is still moving (a scale tween) the nearest raster already made is drawn
-// scaled instead, and the exact size is made once the size has settled.
+// scaled instead, and the exact size is made once the size has settled. In a running game's frames SVG
+// rasters are made by a worker thread where there is one: a sprite is drawn from its nearest raster, or
+// not at all, until its own arrives, a frame or a few later.
 class TextureCache {
 public:
     // Enough for every scene of the game at a full-HD window with room to spare; a phone build may pass less.
     static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
 
-    explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget);
+    // `worker`: whether SVG rasters of budgeted frames are made off the main thread.
+    explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget,
+                          bool worker = RasterWorker::kAvailable);
 
     // The texture for drawing `sprite` `drawnWidth` × `drawnHeight` window pixels at a size that has
     // settled. A sprite without a file draws as a plain rectangle (the white texture). Null when the file
@@ -44,10 +51,12 @@ public:
     // each way, the largest side within what every renderer takes.
     static std::pair<int, int> RasterSize(float drawnWidth, float drawnHeight);
 
-    // Starts a frame that may spend `budgetMs` milliseconds making rasters (0: no limit). Past it, a
-    // sprite that has no raster yet is drawn from the nearest one there is, or skipped this frame, and made
-    // in a later frame: a scene that appears under the loading cover is rasterised a few sprites a frame
-    // while the cover hides it, instead of in one long frame. One raster is always made per frame.
+    // Starts a frame that may spend `budgetMs` milliseconds making rasters (0: no limit, and every raster
+    // on its way is waited for: a picture is complete). With a worker, a budgeted frame makes no SVG
+    // raster itself: it takes in what the worker finished. Without one, past the budget a sprite that has
+    // no raster yet is drawn from the nearest one there is, or skipped this frame, and made in a later
+    // frame; one raster is always made per frame. Either way a scene that appears under the loading
+    // cover is rasterised while the cover hides it, instead of in one long frame.
     void BeginFrame(double budgetMs);
     void EndFrame() { textures_.EndFrame(); }
     // Whether this frame has a raster budget (a running game's frame, not a picture).
@@ -59,8 +68,13 @@ public:
     int loads() const { return loads_; }
     int rasterised() const { return rasterised_; }
     int readBack() const { return readBack_; }
-    // Sprites left for a later frame because a frame's budget was spent.
+    // Sprites left for a later frame because a frame's budget was spent or their raster was on its way.
     int deferred() const { return deferred_; }
+    // Rasters posted to the worker and not yet taken in.
+    std::size_t onTheirWay() const { return pending_.size(); }
+    // Gives the worker up to `ms` milliseconds to finish what is on its way, as a display's wait for the
+    // next frame would: a run that draws frames back to back uses it to keep the worker's pace real.
+    void LetRastersCatchUp(double ms);
     // Distinct (SVG sprite, raster size) pairs asked for at a settled size: what a run must rasterise.
     std::size_t settledSizes() const { return settledSizes_; }
     // SVG sprites drawn only while their size moved (a flame that flickers, a bar that fills): each needs
@@ -91,6 +105,12 @@ private:
     // `settled` counts the raster among those a run must make, once, off the cached path.
     SDL_Texture* FindOrMake(const SpriteAsset& sprite, float drawnWidth, float drawnHeight, bool settled);
     Raster* Make(const SpriteAsset& sprite, int width, int height);
+    // Posts the raster to the worker unless it is on its way already; false when the file cannot be read.
+    bool Post(const SpriteAsset& sprite, int width, int height, bool settled);
+    // Takes in what the worker has finished (all that was posted, with `wait`).
+    void TakeFinished(bool wait);
+    Raster* Keep(const std::string& path, const std::string& name, int width, int height, SurfacePtr surface,
+                 std::string error);
     SDL_Texture* Nearest(const std::string& path, float drawnWidth, float drawnHeight);
     SurfacePtr Decode(const SpriteAsset& sprite, int width, int height, std::string& error);
     const std::string* SvgText(const std::string& path, std::string& error);
@@ -107,6 +127,9 @@ private:
     int deferred_ = 0;
     Uint64 deadline_ = 0;  // performance-counter time after which no more rasters are made this frame
     bool madeThisFrame_ = false;
+    std::map<Key, bool, Less> pending_;  // posted to the worker; whether asked for at a settled size
+    std::vector<RasterWorker::Done> finished_;
+    std::unique_ptr<RasterWorker> worker_;  // last: it stops before the SVG texts it reads go
 };
 
 }  // namespace platform::sdl

@@ -89,7 +89,7 @@ TEST_F(CacheTest, RastersKeptOnDiskAreReadBackInsteadOfMadeAgain) {
 }
 
 TEST_F(CacheTest, AFrameOverItsRasterBudgetLeavesNewSpritesForLaterFrames) {
-    TextureCache cache(renderer_.get());
+    TextureCache cache(renderer_.get(), TextureCache::kDefaultBudget, false);  // the browser's way
     const Sprite a = SpriteFile("a", files_.Write("a.svg", TwoColourSvg(40, 20)), 40, 20);
     const Sprite b = SpriteFile("b", files_.Write("b.svg", TwoColourSvg(40, 20)), 40, 20);
     cache.BeginFrame(1e-9);  // spent at once
@@ -100,6 +100,40 @@ TEST_F(CacheTest, AFrameOverItsRasterBudgetLeavesNewSpritesForLaterFrames) {
     cache.EndFrame();
     cache.BeginFrame(0);
     EXPECT_NE(cache.Get(*b, 40, 20), nullptr);
+}
+
+TEST_F(CacheTest, TheWorkerMakesTheRastersOfRunningFramesAndAPictureWaitsForThem) {
+    if (!RasterWorker::kAvailable) GTEST_SKIP() << "no threads in this build";
+    TextureCache cache(renderer_.get());
+    const Sprite a = SpriteFile("a", files_.Write("a.svg", TwoColourSvg(40, 20)), 40, 20);
+    const Sprite b = SpriteFile("b", files_.Write("b.svg", TwoColourSvg(40, 20)), 40, 20);
+    cache.BeginFrame(4);
+    EXPECT_EQ(cache.Get(*a, 40, 20), nullptr) << "the frame draws without it";
+    EXPECT_EQ(cache.Get(*b, 40, 20), nullptr);
+    EXPECT_EQ(cache.Get(*a, 40, 20), nullptr) << "asked again: still on its way, not posted twice";
+    EXPECT_EQ(cache.onTheirWay(), 2u);
+    cache.EndFrame();
+    cache.LetRastersCatchUp(10000);
+    cache.BeginFrame(4);
+    SDL_Texture* small = cache.Get(*a, 40, 20);
+    ASSERT_NE(small, nullptr);
+    EXPECT_NE(cache.Get(*b, 40, 20), nullptr);
+    EXPECT_EQ(cache.settledSizes(), 2u);
+    EXPECT_EQ(cache.Get(*a, 80, 40), small) << "a new size: the nearest stands in meanwhile";
+    cache.EndFrame();
+    // A picture is drawn complete: it takes the raster on its way instead of making it again.
+    cache.BeginFrame(0);
+    EXPECT_EQ(Width(cache.Get(*a, 80, 40)), 80);
+    EXPECT_EQ(cache.rasterised(), 3);
+    EXPECT_EQ(cache.onTheirWay(), 0u);
+
+    // A file that cannot be read is reported once, as without the worker.
+    LogCapture log;
+    const Sprite gone = SpriteFile("gone", files_.path() / "gone.svg", 40, 20);
+    cache.BeginFrame(4);
+    EXPECT_EQ(cache.Get(*gone, 40, 20), nullptr);
+    EXPECT_EQ(cache.Get(*gone, 40, 20), nullptr);
+    EXPECT_EQ(log.Count("gone.svg"), 1);
 }
 
 TEST_F(CacheTest, RasterSizesAreTheDrawnPixelsWithinTheLimit) {

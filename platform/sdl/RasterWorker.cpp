@@ -1,0 +1,81 @@
+#include "platform/sdl/RasterWorker.h"
+
+#include <chrono>
+#include <utility>
+
+#include "platform/sdl/RasterStore.h"
+#include "platform/sdl/SvgRaster.h"
+
+namespace platform::sdl {
+
+RasterWorker::RasterWorker() : thread_([this] { Run(); }) {}
+
+RasterWorker::~RasterWorker() {
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+SurfacePtr RasterWorker::Make(const std::string& svg, int declaredWidth, int declaredHeight, int width,
+                              int height, bool& readBack, std::string& error) {
+    readBack = false;
+    RasterStore* store = RasterStore::Current();
+    if (store) {
+        if (SurfacePtr kept = store->Load(svg, width, height)) {
+            readBack = true;
+            return kept;
+        }
+    }
+    SurfacePtr raster = SvgRaster::Rasterise(svg, declaredWidth, declaredHeight, width, height, error);
+    if (raster && store) store->Save(svg, *raster);
+    return raster;
+}
+
+void RasterWorker::Post(Job job) {
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void RasterWorker::Collect(std::vector<Done>& out) {
+    const std::lock_guard lock(mutex_);
+    for (Done& done : done_) out.push_back(std::move(done));
+    done_.clear();
+}
+
+void RasterWorker::Wait() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+bool RasterWorker::WaitFor(double ms) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, std::chrono::duration<double, std::milli>(ms),
+                          [this] { return queue_.empty() && !busy_; });
+}
+
+void RasterWorker::Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        Done done{std::move(queue_.front()), nullptr, false, {}};
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        const Job& j = done.job;
+        done.surface = Make(*j.svg, j.declaredWidth, j.declaredHeight, j.width, j.height, done.readBack, done.error);
+        lock.lock();
+        busy_ = false;
+        done_.push_back(std::move(done));
+        if (queue_.empty()) idle_.notify_all();
+    }
+}
+
+}  // namespace platform::sdl

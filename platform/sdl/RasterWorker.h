@@ -1,0 +1,68 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform::sdl {
+
+// Makes SVG rasters off the main thread, so that a large one (a full-screen background takes 30-50 ms in
+// software) never lands in a drawn frame. It only makes pixels: textures belong to the renderer's thread,
+// and the texture cache turns the pixels into textures when it collects them. A build without threads
+// (the browser's) has no worker, and the cache rasterises within each frame's budget instead.
+class RasterWorker {
+public:
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kAvailable = false;
+#else
+    static constexpr bool kAvailable = true;
+#endif
+
+    struct Job {
+        std::string path, name;  // the sprite's file and name
+        const std::string* svg;  // the cache's copy of the file's text; it outlives the worker
+        int declaredWidth, declaredHeight, width, height;
+    };
+    struct Done {
+        Job job;
+        SurfacePtr surface;  // null on failure, with `error` set
+        bool readBack = false;
+        std::string error;
+    };
+
+    RasterWorker();
+    ~RasterWorker();
+    RasterWorker(const RasterWorker&) = delete;
+    RasterWorker& operator=(const RasterWorker&) = delete;
+
+    // The raster of `svg` at `width` × `height`: read back from the raster store when it has it, else
+    // rasterised and kept there. Used by the worker and, without one, by the cache itself.
+    static SurfacePtr Make(const std::string& svg, int declaredWidth, int declaredHeight, int width, int height,
+                           bool& readBack, std::string& error);
+
+    void Post(Job job);
+    // Moves what is finished to `out`, in the order it was posted, without waiting.
+    void Collect(std::vector<Done>& out);
+    // Waits until every job posted so far is finished.
+    void Wait();
+    // The same, for at most `ms` milliseconds; true when nothing is left to do.
+    bool WaitFor(double ms);
+
+private:
+    void Run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> queue_;
+    std::vector<Done> done_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::thread thread_;  // last: it starts once everything it uses is there
+};
+
+}  // namespace platform::sdl

@@ -22,6 +22,8 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     app.add_flag("--headless", out.headless, "No window and no sound device; fixed time step");
     app.add_flag("--check-content", out.checkContent, "Load every scene, prefab and asset; print each problem");
     app.add_flag("--fullscreen", out.fullscreen, "Start in full screen");
+    app.add_flag("--exit-when-drawn", out.exitWhenDrawn,
+                 "Window: quit once the first scene's first complete frame is on screen (to time a cold start)");
     app.add_option("--content", out.contentDir, "Content folder (manifest, scenes, prefabs, assets)");
     app.add_option("--scene", out.scene, "Start in this scene of the manifest");
     app.add_option("--scene-file", out.sceneFile, "Start in this scene file");
@@ -63,6 +65,10 @@ std::optional<int> ParseKitchenOptions(int argc, char** argv, KitchenOptions& ou
     }
     if ((out.script || out.screenshot || out.shotsDir || (out.autoplay && !inPage)) && !out.headless) {
         std::cerr << "--script, --screenshot, --shots and --autoplay run headless: add --headless\n";
+        return 2;
+    }
+    if (out.exitWhenDrawn && out.headless) {
+        std::cerr << "--exit-when-drawn times a window: leave out --headless\n";
         return 2;
     }
     if (dish->count() > 0) {

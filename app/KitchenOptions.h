@@ -10,6 +10,7 @@ struct KitchenOptions {
     bool headless = false;
     bool checkContent = false;
     bool fullscreen = false;
+    bool exitWhenDrawn = false;  // windowed: quit once the first scene is on screen complete
     std::string contentDir;
     std::optional<std::string> scene;
     std::optional<std::string> sceneFile;

@@ -15,7 +15,9 @@ int RunWindowed(const KitchenOptions& options) {
         window.fullscreen = options.fullscreen;
         platform::sdl::SdlApp app(*engine, window);
         platform::Application::SetLaunchesLinks(true);
-        app.Run([] { return platform::Application::quitRequested(); });
+        app.Run([&] {
+            return platform::Application::quitRequested() || (options.exitWhenDrawn && app.LastFrameComplete());
+        });
     } catch (const std::runtime_error& e) {
         std::cerr << "kitchen: " << e.what() << '\n';
         return 1;

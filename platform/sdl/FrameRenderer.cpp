@@ -22,6 +22,7 @@ Letterbox FrameRenderer::CurrentLetterbox() const {
 
 void FrameRenderer::Draw(const Engine& engine, bool complete) {
     textures_.BeginFrame(complete ? 0 : rasterBudgetMs_);
+    const int deferredBefore = textures_.deferred();
     const Letterbox box = CurrentLetterbox();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -42,6 +43,7 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
     GuiPainter::Draw(engine.gui, painter, fontPath);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
+    lastFrameComplete_ = textures_.deferred() == deferredBefore && textures_.onTheirWay() == 0;
     textures_.EndFrame();
     text_.EndFrame();
 }

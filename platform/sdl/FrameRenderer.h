@@ -31,6 +31,8 @@ public:
     void SetRasterBudget(double ms) { rasterBudgetMs_ = ms; }
     // Gives rasters on their way up to `ms` milliseconds to arrive (see TextureCache::LetRastersCatchUp).
     void LetRastersCatchUp(double ms) { textures_.LetRastersCatchUp(ms); }
+    // Whether the last frame drew every sprite it could: none was left for a later frame.
+    bool LastFrameComplete() const { return lastFrameComplete_; }
     // Where the game's screen lies in the renderer's output at its present size.
     Letterbox CurrentLetterbox() const;
 
@@ -43,6 +45,7 @@ private:
     TextCache text_;
     SceneRenderer scene_;
     double rasterBudgetMs_ = 0;
+    bool lastFrameComplete_ = false;
 };
 
 }  // namespace platform::sdl

@@ -105,11 +105,13 @@ bool SdlApp::Frame() {
     const double now = FrameClock::Now();
     if (!clock_) clock_.emplace(now);
     engine_.Frame(clock_->Tick(now));
-    frame_->Draw(engine_);
+    frame_->Draw(engine_, !audioTried_);
     SDL_RenderPresent(renderer_.get());
     if (!audioTried_) OpenAudio();
     return true;
 }
+
+bool SdlApp::LastFrameComplete() const { return frame_->LastFrameComplete(); }
 
 void SdlApp::Show() {
     SDL_PumpEvents();
@@ -124,11 +126,14 @@ void SdlApp::Run(const std::function<bool()>& quitRequested) {
     while (PumpEvents()) {
         const double start = FrameClock::Now();
         engine_.Frame(clock.Tick(start));
-        frame_->Draw(engine_);
+        // Until the first frame is presented the window shows nothing, so that frame waits for its
+        // rasters rather than put up a half-drawn screen a frame or two sooner.
+        frame_->Draw(engine_, !audioTried_);
         SDL_RenderPresent(renderer_.get());
+        // Asked before sound opens: a run that ends on its first frame (a timed start) never opens it.
+        if (quitRequested && quitRequested()) return;
         // The boot screen plays nothing in its first frames, so nothing is missed.
         if (!audioTried_) OpenAudio();
-        if (quitRequested && quitRequested()) return;
         Pace(start);
     }
 }

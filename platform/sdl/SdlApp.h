@@ -38,6 +38,8 @@ public:
     // One pass of Run's loop without its pacing, for a host that calls it once per displayed frame (a
     // browser page). False once the window asked to close.
     bool Frame();
+    // Whether the frame on screen has every sprite at its raster (none left for later).
+    bool LastFrameComplete() const;
     // Shows the engine as it stands without running a frame, for a host whose frames another driver runs
     // (the autoplay bot in a page). The pointer is the driver's meanwhile: pending input is dropped.
     void Show();

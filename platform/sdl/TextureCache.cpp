@@ -189,7 +189,9 @@ std::size_t TextureCache::restlessSprites() const {
 
 SDL_Texture* TextureCache::GetExisting(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
     if (sprite.path.empty() || !IsSvg(sprite.path)) return FindOrMake(sprite, drawnWidth, drawnHeight, false);
-    return Nearest(sprite.path, drawnWidth, drawnHeight);
+    SDL_Texture* nearest = Nearest(sprite.path, drawnWidth, drawnHeight);
+    if (!nearest) ++deferred_;
+    return nearest;
 }
 
 SDL_Texture* TextureCache::Nearest(const std::string& path, float drawnWidth, float drawnHeight) {

@@ -123,6 +123,15 @@ try {
   const reloaded = await balance(page);
   check('a reload keeps the coins and stars', reloaded.coins === cooked.coins && reloaded.stars === cooked.stars,
         `${JSON.stringify(cooked)} before, ${JSON.stringify(reloaded)} after`);
+
+  // A bot that runs out of time says so, and where, rather than finished.
+  await stored(page);
+  await page.goto(url + '?autoplay=3&autoplay-limit=4');
+  await page.waitForFunction(() => (window.Module?.events || []).some((e) => e.event === 'autoplay'),
+                             { timeout: 60000, polling: 100 });
+  const late = await page.evaluate(() => ({ end: Module.events.find((e) => e.event === 'autoplay').detail,
+                                            stuck: Module.log.some((l) => l.startsWith('stuck in ')) }));
+  check('a bot out of time ends stuck, naming the scene', late.end === 'stuck' && late.stuck, JSON.stringify(late));
   check('no script errors', errors.length === 0, errors.join('; '));
 
   // A mistyped address says what is wrong instead of leaving an empty canvas.

@@ -116,7 +116,7 @@ bool SdlApp::LastFrameComplete() const { return frame_->LastFrameComplete(); }
 void SdlApp::Show() {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    frame_->Draw(engine_);
+    frame_->Draw(engine_, !audioTried_);
     SDL_RenderPresent(renderer_.get());
     if (!audioTried_) OpenAudio();
 }

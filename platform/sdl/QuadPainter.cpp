@@ -44,6 +44,13 @@ void QuadPainter::Draw(SDL_Texture* texture, const Affine2& toWindow, const Rect
     }
 }
 
+void QuadPainter::DrawUpright(SDL_Texture* texture, Vector2 centre, float width, float height, SDL_Color tint) {
+    const SDL_FRect dst{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
 void QuadPainter::DrawShape(SDL_Texture* texture, const Affine2& toWindow, const Rect& local,
                             std::span<const Vector2> shape, SDL_Color tint) {
     if (shape.size() < 3 || tint.a == 0) return;

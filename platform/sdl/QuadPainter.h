@@ -27,6 +27,8 @@ public:
     void DrawShape(SDL_Texture* texture, const Affine2& toWindow, const Rect& local,
                    std::span<const Vector2> shape, SDL_Color tint);
 
+    // Unturned and unscaled: `texture` with its centre at the window point `centre`.
+    void DrawUpright(SDL_Texture* texture, Vector2 centre, float width, float height, SDL_Color tint);
     // Colour (0..1) and an alpha to SDL's bytes.
     static SDL_Color Tint(Color color, float alpha);
 

@@ -20,9 +20,14 @@ RasterWorker::~RasterWorker() {
     thread_.join();
 }
 
-SurfacePtr RasterWorker::Make(const std::string& svg, int declaredWidth, int declaredHeight, int width,
-                              int height, bool& readBack, std::string& error) {
+SurfacePtr RasterWorker::Make(const std::string& upright, int declaredWidth, int declaredHeight, int width,
+                              int height, int turn, bool& readBack, std::string& error) {
     readBack = false;
+    // A turned raster is the raster of the turned document, and is kept under that text.
+    const std::string turned =
+        turn == 0 ? std::string() : SvgRaster::Turned(upright, declaredWidth, declaredHeight, turn / 100.0f, error);
+    if (turn != 0 && turned.empty()) return nullptr;
+    const std::string& svg = turn == 0 ? upright : turned;
     RasterStore* store = RasterStore::Current();
     if (store) {
         if (SurfacePtr kept = store->Load(svg, width, height)) {
@@ -70,7 +75,8 @@ void RasterWorker::Run() {
         busy_ = true;
         lock.unlock();
         const Job& j = done.job;
-        done.surface = Make(*j.svg, j.declaredWidth, j.declaredHeight, j.width, j.height, done.readBack, done.error);
+        done.surface =
+            Make(*j.svg, j.declaredWidth, j.declaredHeight, j.width, j.height, j.turn, done.readBack, done.error);
         lock.lock();
         busy_ = false;
         done_.push_back(std::move(done));

@@ -27,6 +27,7 @@ public:
         std::string path, name;  // the sprite's file and name
         const std::string* svg;  // the cache's copy of the file's text; it outlives the worker
         int declaredWidth, declaredHeight, width, height;
+        int turn = 0;  // centidegrees clockwise
     };
     struct Done {
         Job job;
@@ -42,8 +43,9 @@ public:
 
     // The raster of `svg` at `width` × `height`: read back from the raster store when it has it, else
     // rasterised and kept there. Used by the worker and, without one, by the cache itself.
+    // A `turn` (centidegrees) makes the raster of the drawing turned that far clockwise.
     static SurfacePtr Make(const std::string& svg, int declaredWidth, int declaredHeight, int width, int height,
-                           bool& readBack, std::string& error);
+                           int turn, bool& readBack, std::string& error);
 
     void Post(Job job);
     // Moves what is finished to `out`, in the order it was posted, without waiting.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -109,11 +110,45 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow, Rest 
     if (!texture) return;
     const SDL_Color tint = QuadPainter::Tint(image.color, alpha);
     if (fill >= 1) {
-        painter_.Draw(texture, toWindow, rect, tint);
+        if (!(image.sprite && DrawTurned(*image.sprite, toWindow, rect, drawnWidth, drawnHeight, tint)))
+            painter_.Draw(texture, toWindow, rect, tint);
         return;
     }
     FillShape::Compute(image.fillMethod, image.fillOrigin, image.fillClockwise, fill, shape_);
     painter_.DrawShape(texture, toWindow, rect, shape_, tint);
+}
+
+bool SceneRenderer::DrawTurned(const SpriteAsset& sprite, const Affine2& toWindow, const QuadPainter::Rect& rect,
+                               float drawnWidth, float drawnHeight, SDL_Color tint) {
+    const Vector2 ax = toWindow.XAxis(), ay = toWindow.YAxis();
+    // Only a plain turn: no mirror, no shear, and a turn there is.
+    const bool mirrored = ax.x * ay.y - ax.y * ay.x > 0;
+    if (mirrored || std::abs(ax.x * ay.x + ax.y * ay.y) > 1e-3f * drawnWidth * drawnHeight / (rect.width * rect.height))
+        return false;
+    if (std::abs(ax.y) < 1e-4f * std::abs(ax.x)) return false;
+    const int symmetry = textures_.TurnSymmetry(sprite);
+    if (symmetry == 0) return false;
+    // A turned raster stretched is not a stretched raster turned: square art at an even scale only.
+    const auto [width, height] = TextureCache::RasterSize(drawnWidth, drawnHeight);
+    if (std::abs(width - height) > 1 || std::abs(ax.Length() - ay.Length()) > 1e-3f * ax.Length()) return false;
+    // Turns a repeat apart look the same: a turn is taken within one repeat, in steps of about a degree,
+    // fewer where the rasters of one repeat would pass their share of the memory budget.
+    const double repeat = 360.0 / symmetry;
+    const double bytes = 4.0 * width * height;
+    const int steps = static_cast<int>(std::min(std::ceil(repeat / kTurnStepDegrees),
+                                                std::floor(kTurnedBytes / bytes)));
+    if (steps < 2) return false;
+    const double degrees = std::atan2(ax.y, ax.x) * 180 / std::numbers::pi;
+    double within = std::fmod(degrees, repeat);
+    if (within < 0) within += repeat;
+    const int step = static_cast<int>(std::lround(within / repeat * steps)) % steps;
+    const int centidegrees = static_cast<int>(std::lround(step * repeat / steps * 100));
+    SDL_Texture* turned = step == 0 ? textures_.Get(sprite, drawnWidth, drawnHeight)
+                                    : textures_.GetTurned(sprite, drawnWidth, drawnHeight, centidegrees);
+    if (!turned) return false;
+    const Vector2 centre = toWindow.Apply({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
+    painter_.DrawUpright(turned, centre, static_cast<float>(width), static_cast<float>(height), tint);
+    return true;
 }
 
 SDL_Texture* SceneRenderer::SpriteTexture(const Image& image, const QuadPainter::Rect& rect, float drawnWidth,

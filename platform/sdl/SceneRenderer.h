@@ -13,6 +13,7 @@
 #include "platform/sdl/QuadPainter.h"
 
 namespace platform {
+struct SpriteAsset;
 class AssetDatabase;
 class Canvas;
 class Component;
@@ -34,6 +35,10 @@ class TextureCache;
 // depth-first in sibling order, then the particles that belong to no canvas, on top.
 class SceneRenderer {
 public:
+    // Turned rasters: about a degree apart, and within this much memory per sprite size.
+    static constexpr double kTurnStepDegrees = 1;
+    static constexpr double kTurnedBytes = 64.0 * (1 << 20);
+
     SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& text);
 
     // Nothing is drawn without a main camera. The running scale tweens tell which sizes are still moving
@@ -74,6 +79,10 @@ private:
     // same; remembers this frame's size.
     Sighting Seen(const Component& graphic, int width, int height);
     void DrawImage(const Image& image, const Affine2& toWindow, Rest rest);
+    // Art that repeats as it turns (a sunburst) drawn turned from an upright blit of a raster made turned:
+    // false when the sprite does not repeat, is not turned, or its turned raster is on its way.
+    bool DrawTurned(const SpriteAsset& sprite, const Affine2& toWindow, const QuadPainter::Rect& rect,
+                    float drawnWidth, float drawnHeight, SDL_Color tint);
     void DrawText(const Text& text, const Affine2& toWindow, Rest rest);
     void DrawParticles(const ParticleSystem& system);
     void DrawLooseParticles(const SceneObject& object);

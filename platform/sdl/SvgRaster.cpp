@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <locale>
+#include <sstream>
 #include <optional>
 
 namespace platform::sdl {
@@ -56,7 +59,70 @@ std::optional<RootTag> FindRoot(std::string_view s, std::string& error) {
     return std::nullopt;
 }
 
+// The value of the root element's attribute `name`, without its quotes; empty when it has none.
+std::string_view RootAttribute(std::string_view svg, std::string_view name) {
+    std::string error;
+    const std::optional<RootTag> root = FindRoot(svg, error);
+    if (!root) return {};
+    const std::string_view tag = svg.substr(root->attributesBegin, root->end - root->attributesBegin);
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !IsSpace(tag[at - 1])) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && IsSpace(tag[i])) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && IsSpace(tag[i])) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const std::size_t close = tag.find(tag[i], i + 1);
+        if (close == std::string_view::npos) return {};
+        return tag.substr(i + 1, close - i - 1);
+    }
+    return {};
+}
+
 }  // namespace
+
+int SvgRaster::TurnSymmetry(std::string_view svg) {
+    const std::string value(RootAttribute(svg, "data-turn-symmetry"));
+    const int n = std::atoi(value.c_str());
+    return n >= 2 && n <= 360 ? n : 0;
+}
+
+std::string SvgRaster::Turned(std::string_view svg, int declaredWidth, int declaredHeight, float degrees,
+                              std::string& error) {
+    const std::optional<RootTag> root = FindRoot(svg, error);
+    if (!root) return {};
+    const std::size_t close = svg.rfind("</svg>");
+    if (svg[root->end] != '>' || close == std::string_view::npos || close < root->end) {
+        error = "the <svg> element is empty";
+        return {};
+    }
+    float x = 0, y = 0, w = static_cast<float>(declaredWidth), h = static_cast<float>(declaredHeight);
+    const std::string box(RootAttribute(svg, "viewBox"));
+    if (!box.empty()) {
+        std::istringstream numbers(box);
+        numbers.imbue(std::locale::classic());
+        float bx = 0, by = 0, bw = 0, bh = 0;
+        char comma = 0;
+        const auto next = [&](float& v) {
+            numbers >> v;
+            if (numbers.peek() == ',') numbers >> comma;
+        };
+        next(bx), next(by), next(bw), next(bh);
+        if (numbers && bw > 0 && bh > 0) x = bx, y = by, w = bw, h = bh;
+    }
+    std::ostringstream group;
+    group.imbue(std::locale::classic());
+    group << "<g transform=\"rotate(" << degrees << ' ' << x + w / 2 << ' ' << y + h / 2 << ")\">";
+    std::string out;
+    out.reserve(svg.size() + 64);
+    out += svg.substr(0, root->end + 1);
+    out += group.str();
+    out += svg.substr(root->end + 1, close - root->end - 1);
+    out += "</g>";
+    out += svg.substr(close);
+    return out;
+}
 
 std::string SvgRaster::Resized(std::string_view svg, int declaredWidth, int declaredHeight, int width,
                                int height, std::string& error) {

@@ -15,6 +15,13 @@ struct SvgRaster {
     // there is no root <svg> element.
     static std::string Resized(std::string_view svg, int declaredWidth, int declaredHeight, int width,
                                int height, std::string& error);
+    // The document with its drawing turned `degrees` clockwise about the middle of its view box; empty,
+    // with `error` set, without a root <svg> element.
+    static std::string Turned(std::string_view svg, int declaredWidth, int declaredHeight, float degrees,
+                              std::string& error);
+    // How many times the art repeats in a full turn, from the root's data-turn-symmetry attribute (16 for
+    // rays that repeat every 22.5 degrees); 0 without one.
+    static int TurnSymmetry(std::string_view svg);
     // Null, with `error` set, when the text is not an SVG document SDL_image can read.
     static SurfacePtr Rasterise(std::string_view svg, int declaredWidth, int declaredHeight, int width,
                                 int height, std::string& error);

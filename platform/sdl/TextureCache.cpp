@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SvgRaster.h"
 
 namespace platform::sdl {
 namespace {
@@ -73,7 +74,7 @@ const std::string* TextureCache::SvgText(const std::string& path, std::string& e
     return &svgTexts_.emplace(path, text.str()).first->second;
 }
 
-SurfacePtr TextureCache::Decode(const SpriteAsset& sprite, int width, int height, std::string& error) {
+SurfacePtr TextureCache::Decode(const SpriteAsset& sprite, int width, int height, int turn, std::string& error) {
     if (!IsSvg(sprite.path)) {
         SurfacePtr surface(IMG_Load(sprite.path.c_str()));
         if (!surface) error = std::string("cannot be decoded: ") + IMG_GetError();
@@ -82,7 +83,8 @@ SurfacePtr TextureCache::Decode(const SpriteAsset& sprite, int width, int height
     const std::string* text = SvgText(sprite.path, error);
     if (!text) return nullptr;
     bool readBack = false;
-    SurfacePtr raster = RasterWorker::Make(*text, sprite.pixelWidth, sprite.pixelHeight, width, height, readBack, error);
+    SurfacePtr raster =
+        RasterWorker::Make(*text, sprite.pixelWidth, sprite.pixelHeight, width, height, turn, readBack, error);
     if (raster) ++(readBack ? readBack_ : rasterised_);
     return raster;
 }
@@ -91,19 +93,19 @@ void TextureCache::LetRastersCatchUp(double ms) {
     if (worker_ && !pending_.empty() && ms > 0) worker_->WaitFor(ms);
 }
 
-bool TextureCache::Post(const SpriteAsset& sprite, int width, int height, bool settled) {
-    if (const auto it = pending_.find(Less::Tuple{sprite.path, width, height}); it != pending_.end()) {
+bool TextureCache::Post(const SpriteAsset& sprite, int width, int height, int turn, bool settled) {
+    if (const auto it = pending_.find(Less::Tuple{sprite.path, width, height, turn}); it != pending_.end()) {
         it->second = it->second || settled;
         return true;
     }
     std::string error;
     const std::string* text = broken_.contains(sprite.path) ? nullptr : SvgText(sprite.path, error);
     if (!text) {
-        if (!error.empty()) Keep(sprite.path, sprite.name, width, height, nullptr, error);
+        if (!error.empty()) Keep(sprite.path, sprite.name, width, height, turn, nullptr, error);
         return false;
     }
-    pending_.emplace(Key{sprite.path, width, height}, settled);
-    worker_->Post({sprite.path, sprite.name, text, sprite.pixelWidth, sprite.pixelHeight, width, height});
+    pending_.emplace(Key{sprite.path, width, height, turn}, settled);
+    worker_->Post({sprite.path, sprite.name, text, sprite.pixelWidth, sprite.pixelHeight, width, height, turn});
     return true;
 }
 
@@ -113,11 +115,12 @@ void TextureCache::TakeFinished(bool wait) {
     worker_->Collect(finished_);
     for (RasterWorker::Done& done : finished_) {
         const RasterWorker::Job& job = done.job;
-        const auto it = pending_.find(Less::Tuple{job.path, job.width, job.height});
+        const auto it = pending_.find(Less::Tuple{job.path, job.width, job.height, job.turn});
         const bool settled = it->second;
         pending_.erase(it);
         if (done.surface) ++(done.readBack ? readBack_ : rasterised_);
-        Raster* raster = Keep(job.path, job.name, job.width, job.height, std::move(done.surface), std::move(done.error));
+        Raster* raster =
+            Keep(job.path, job.name, job.width, job.height, job.turn, std::move(done.surface), std::move(done.error));
         if (raster && settled) {
             raster->settled = true;
             ++settledSizes_;
@@ -130,30 +133,31 @@ SDL_Texture* TextureCache::Get(const SpriteAsset& sprite, float drawnWidth, floa
     return FindOrMake(sprite, drawnWidth, drawnHeight, true);
 }
 
-SDL_Texture* TextureCache::FindOrMake(const SpriteAsset& sprite, float drawnWidth, float drawnHeight, bool settled) {
+SDL_Texture* TextureCache::FindOrMake(const SpriteAsset& sprite, float drawnWidth, float drawnHeight, bool settled,
+                                      int turn) {
     if (sprite.path.empty()) return white_.get();
     const bool svg = IsSvg(sprite.path);
     // PNGs have one texture at their own size: the key's size is 0 × 0.
     const auto [width, height] = svg ? RasterSize(drawnWidth, drawnHeight) : std::pair<int, int>{0, 0};
-    Raster* raster = textures_.Find(Less::Tuple{sprite.path, width, height});
+    Raster* raster = textures_.Find(Less::Tuple{sprite.path, width, height, turn});
     if (!raster && svg && worker_ && deadline_ != 0) {
         ++deferred_;
-        if (!Post(sprite, width, height, settled)) return nullptr;
-        return Nearest(sprite.path, drawnWidth, drawnHeight);
+        if (!Post(sprite, width, height, turn, settled)) return nullptr;
+        return turn == 0 ? Nearest(sprite.path, drawnWidth, drawnHeight) : nullptr;
     }
-    if (!raster && svg && pending_.contains(Less::Tuple{sprite.path, width, height})) {
+    if (!raster && svg && pending_.contains(Less::Tuple{sprite.path, width, height, turn})) {
         // Asked for in full while on its way: wait for it rather than make it twice.
         TakeFinished(true);
-        raster = textures_.Find(Less::Tuple{sprite.path, width, height});
+        raster = textures_.Find(Less::Tuple{sprite.path, width, height, turn});
         if (!raster) return nullptr;
     }
     if (!raster) {
         if (madeThisFrame_ && deadline_ != 0 && SDL_GetPerformanceCounter() > deadline_) {
             ++deferred_;
-            return svg ? Nearest(sprite.path, drawnWidth, drawnHeight) : nullptr;
+            return svg && turn == 0 ? Nearest(sprite.path, drawnWidth, drawnHeight) : nullptr;
         }
         madeThisFrame_ = true;
-        raster = Make(sprite, width, height);
+        raster = Make(sprite, width, height, turn);
         if (!raster) return nullptr;
     }
     if (settled && svg && !raster->settled) {
@@ -187,6 +191,18 @@ std::size_t TextureCache::restlessSprites() const {
     return restless;
 }
 
+SDL_Texture* TextureCache::GetTurned(const SpriteAsset& sprite, float drawnWidth, float drawnHeight,
+                                     int centidegrees) {
+    return FindOrMake(sprite, drawnWidth, drawnHeight, true, centidegrees);
+}
+
+int TextureCache::TurnSymmetry(const SpriteAsset& sprite) {
+    if (const auto it = symmetries_.find(sprite.path); it != symmetries_.end()) return it->second;
+    std::string error;
+    const std::string* text = IsSvg(sprite.path) ? SvgText(sprite.path, error) : nullptr;
+    return symmetries_.emplace(sprite.path, text ? SvgRaster::TurnSymmetry(*text) : 0).first->second;
+}
+
 SDL_Texture* TextureCache::GetExisting(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
     if (sprite.path.empty() || !IsSvg(sprite.path)) return FindOrMake(sprite, drawnWidth, drawnHeight, false);
     SDL_Texture* nearest = Nearest(sprite.path, drawnWidth, drawnHeight);
@@ -200,8 +216,9 @@ SDL_Texture* TextureCache::Nearest(const std::string& path, float drawnWidth, fl
     const Key* best = nullptr;
     float bestDistance = 0;
     textures_.ForEachBetween(
-        Less::Tuple{path, INT_MIN, INT_MIN}, Less::Tuple{path, INT_MAX, INT_MAX},
+        Less::Tuple{path, INT_MIN, INT_MIN, INT_MIN}, Less::Tuple{path, INT_MAX, INT_MAX, INT_MAX},
         [&](const Key& key, const Raster&) {
+            if (key.turn != 0) return;
             const float d = std::abs(std::log2(static_cast<float>(key.width)) - wantW) +
                             std::abs(std::log2(static_cast<float>(key.height)) - wantH);
             if (!best || d < bestDistance - 1e-4f ||
@@ -214,15 +231,15 @@ SDL_Texture* TextureCache::Nearest(const std::string& path, float drawnWidth, fl
     return textures_.Find(*best)->texture.get();
 }
 
-TextureCache::Raster* TextureCache::Make(const SpriteAsset& sprite, int width, int height) {
+TextureCache::Raster* TextureCache::Make(const SpriteAsset& sprite, int width, int height, int turn) {
     if (broken_.contains(sprite.path)) return nullptr;
     std::string error;
-    SurfacePtr surface = Decode(sprite, width, height, error);
-    return Keep(sprite.path, sprite.name, width, height, std::move(surface), std::move(error));
+    SurfacePtr surface = Decode(sprite, width, height, turn, error);
+    return Keep(sprite.path, sprite.name, width, height, turn, std::move(surface), std::move(error));
 }
 
 TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::string& name, int width, int height,
-                                         SurfacePtr surface, std::string error) {
+                                         int turn, SurfacePtr surface, std::string error) {
     TexturePtr texture;
     if (surface) {
         texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -236,7 +253,7 @@ TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::str
     ++loads_;
     Prepare(texture.get());
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return &textures_.Insert(Key{path, width, height}, Raster{std::move(texture)}, bytes);
+    return &textures_.Insert(Key{path, width, height, turn}, Raster{std::move(texture)}, bytes);
 }
 
 }  // namespace platform::sdl

@@ -41,6 +41,12 @@ public:
     // yet, the sprite is rasterised at `restWidth` × `restHeight`, the size it has when nothing scales it.
     SDL_Texture* GetMoving(const SpriteAsset& sprite, float drawnWidth, float drawnHeight, float restWidth,
                            float restHeight);
+    // A raster of `sprite` turned `centidegrees` clockwise, to be blitted upright: for art that repeats
+    // as it turns (TurnSymmetry), a blit costs a fraction of a rotated draw in software. Null while it is
+    // on its way.
+    SDL_Texture* GetTurned(const SpriteAsset& sprite, float drawnWidth, float drawnHeight, int centidegrees);
+    // How many times the SVG sprite's art repeats in a full turn; 0 for art that does not, or a PNG.
+    int TurnSymmetry(const SpriteAsset& sprite);
     // Only what is there already: the nearest raster of an SVG sprite (null with none), or the texture of a
     // PNG or plain one, which has a single size.
     SDL_Texture* GetExisting(const SpriteAsset& sprite, float drawnWidth, float drawnHeight);
@@ -85,11 +91,12 @@ private:
     struct Key {
         std::string path;
         int width, height;
+        int turn = 0;  // centidegrees clockwise
     };
     struct Less {
         using is_transparent = void;
-        using Tuple = std::tuple<std::string_view, int, int>;
-        static Tuple Tie(const Key& k) { return {k.path, k.width, k.height}; }
+        using Tuple = std::tuple<std::string_view, int, int, int>;
+        static Tuple Tie(const Key& k) { return {k.path, k.width, k.height, k.turn}; }
         static const Tuple& Tie(const Tuple& t) { return t; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
@@ -103,16 +110,17 @@ private:
     };
 
     // `settled` counts the raster among those a run must make, once, off the cached path.
-    SDL_Texture* FindOrMake(const SpriteAsset& sprite, float drawnWidth, float drawnHeight, bool settled);
-    Raster* Make(const SpriteAsset& sprite, int width, int height);
+    SDL_Texture* FindOrMake(const SpriteAsset& sprite, float drawnWidth, float drawnHeight, bool settled,
+                            int turn = 0);
+    Raster* Make(const SpriteAsset& sprite, int width, int height, int turn);
     // Posts the raster to the worker unless it is on its way already; false when the file cannot be read.
-    bool Post(const SpriteAsset& sprite, int width, int height, bool settled);
+    bool Post(const SpriteAsset& sprite, int width, int height, int turn, bool settled);
     // Takes in what the worker has finished (all that was posted, with `wait`).
     void TakeFinished(bool wait);
-    Raster* Keep(const std::string& path, const std::string& name, int width, int height, SurfacePtr surface,
-                 std::string error);
+    Raster* Keep(const std::string& path, const std::string& name, int width, int height, int turn,
+                 SurfacePtr surface, std::string error);
     SDL_Texture* Nearest(const std::string& path, float drawnWidth, float drawnHeight);
-    SurfacePtr Decode(const SpriteAsset& sprite, int width, int height, std::string& error);
+    SurfacePtr Decode(const SpriteAsset& sprite, int width, int height, int turn, std::string& error);
     const std::string* SvgText(const std::string& path, std::string& error);
 
     SDL_Renderer* renderer_;
@@ -120,6 +128,7 @@ private:
     BudgetedCache<Key, Raster, Less> textures_;
     std::map<std::string, std::string, std::less<>> svgTexts_;
     std::set<std::string, std::less<>> broken_;
+    std::map<std::string, int, std::less<>> symmetries_;
     std::size_t settledSizes_ = 0;
     int loads_ = 0;
     int rasterised_ = 0;

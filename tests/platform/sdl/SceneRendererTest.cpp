@@ -1,9 +1,11 @@
 #include <SDL_image.h>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/sdl/FrameRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFades.h"
@@ -155,6 +157,45 @@ TEST_F(SceneRendererTest, SpritesTurnScaleAndMirrorWithTheirTransforms) {
     EXPECT_TRUE(Near(At(180, 0), kBlue));
     EXPECT_TRUE(Near(At(-10, 80), kGreen));
     EXPECT_TRUE(Near(At(-10, 30), kRed));
+}
+
+// Art that repeats as it turns is drawn from rasters made turned: the picture is the one the turned blit
+// draws, whichever way and however far it turns, mirrored art still goes the slow way.
+TEST_F(SceneRendererTest, RepeatingArtTurnsFromRastersMadeTurned) {
+    // A red bar across the middle: the same after half a turn.
+    const std::string bar =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" viewBox=\"0 0 200 200\"%s>"
+        "<rect x=\"0\" y=\"80\" width=\"200\" height=\"40\" fill=\"#ff0000\"/></svg>";
+    const auto with = [&](const char* attribute) {
+        std::string svg = bar;
+        return svg.replace(svg.find("%s"), 2, attribute);
+    };
+    Image& plain = AddImage("Plain", {-300, 0}, {200, 200}, {1, 1, 1, 1});
+    plain.sprite = SpriteFile("plain", files_.Write("plain.svg", with("")), 200, 200);
+    Image& turning = AddImage("Turning", {300, 0}, {200, 200}, {1, 1, 1, 1});
+    turning.sprite = SpriteFile("turning", files_.Write("turning.svg", with(" data-turn-symmetry=\"2\"")), 200, 200);
+
+    for (const float z : {-30.0f, 50.0f, 100.0f, 250.0f}) {
+        plain.transform().localEulerAngles = turning.transform().localEulerAngles = {0, 0, z};
+        const SDL_Surface& s = Render();
+        const float rad = z * 3.14159265f / 180;
+        // Along the bar and across it, 70 pixels out.
+        for (const Vector2 d : {Vector2{std::cos(rad), std::sin(rad)}, Vector2{-std::sin(rad), std::cos(rad)}}) {
+            for (const float r : {-70.0f, 70.0f}) {
+                const int dx = static_cast<int>(d.x * r), dy = static_cast<int>(d.y * r);
+                const SDL_Color slow = PixelAt(s, 640 - 300 + dx, 360 - dy);
+                const SDL_Color fast = PixelAt(s, 640 + 300 + dx, 360 - dy);
+                EXPECT_TRUE(Near(fast, slow, 24)) << "turned " << z << " at " << dx << ", " << dy;
+            }
+        }
+        EXPECT_TRUE(Near(PixelAt(s, 640 + 300 + static_cast<int>(std::cos(rad) * 70),
+                                 360 - static_cast<int>(std::sin(rad) * 70)),
+                         kRed, 24))
+            << "the bar lies along the turn " << z;
+    }
+    const int made = shooter_.frame()->textures().rasterised();
+    Render();
+    EXPECT_EQ(shooter_.frame()->textures().rasterised(), made) << "a turn seen again is not made again";
 }
 
 TEST_F(SceneRendererTest, PngSpritesStretchWithLinearFiltering) {

@@ -419,8 +419,8 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         if (!o || !x || !y || !tol) return;
         const Vector3 p = what == "position" ? o->transform().position() : o->transform().localPosition;
         check(std::abs(p.x - *x) <= *tol && std::abs(p.y - *y) <= *tol, Fmt(p));
-    } else if (what == "apart" || what == "inside" || what == "drawn-above") {
-        // expect apart|inside|drawn-above PATH PATH: how two drawn objects sit on screen
+    } else if (what == "apart" || what == "overlap" || what == "inside" || what == "drawn-above") {
+        // expect apart|overlap|inside|drawn-above PATH PATH: how two drawn objects sit on screen
         if (!need(2, 2)) return;
         SceneObject* first = Object(cmd, a[0]);
         SceneObject* second = first ? Object(cmd, a[1]) : nullptr;
@@ -436,12 +436,13 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         const ScreenBox b1 = DrawnBox(*first, *camera), b2 = DrawnBox(*second, *camera);
         // Half a pixel of slack either way: rectangles that only touch are apart, an edge on an edge is inside.
         constexpr float kSlack = 0.5f;
-        const bool ok = what == "apart"
-                            ? std::min(b1.high.x, b2.high.x) - std::max(b1.low.x, b2.low.x) <= kSlack ||
-                                  std::min(b1.high.y, b2.high.y) - std::max(b1.low.y, b2.low.y) <= kSlack
-                            : b1.low.x >= b2.low.x - kSlack && b1.low.y >= b2.low.y - kSlack &&
-                                  b1.high.x <= b2.high.x + kSlack && b1.high.y <= b2.high.y + kSlack;
-        check(ok, Fmt(b1) + (what == "apart" ? " overlaps " : " is not within ") + Fmt(b2));
+        const bool apart = std::min(b1.high.x, b2.high.x) - std::max(b1.low.x, b2.low.x) <= kSlack ||
+                           std::min(b1.high.y, b2.high.y) - std::max(b1.low.y, b2.low.y) <= kSlack;
+        if (what == "apart") return check(apart, Fmt(b1) + " overlaps " + Fmt(b2));
+        if (what == "overlap") return check(!apart, Fmt(b1) + " does not overlap " + Fmt(b2));
+        const bool inside = b1.low.x >= b2.low.x - kSlack && b1.low.y >= b2.low.y - kSlack &&
+                            b1.high.x <= b2.high.x + kSlack && b1.high.y <= b2.high.y + kSlack;
+        check(inside, Fmt(b1) + " is not within " + Fmt(b2));
     } else if (what == "scale") {
         // expect scale PATH s [tolerance]: x and y of the local scale
         if (!need(2, 3)) return;

@@ -187,6 +187,8 @@ expect drawn-above "Canvas/Tray" "Canvas/Tray/Btn"
 set-active "Canvas/Far" false
 expect apart "Canvas/Tray" "Canvas/Far"
 expect inside "Canvas/Tray" "Canvas/Nowhere"
+expect overlap "Canvas/Tray" "Canvas/Tray/Btn"
+expect overlap "Canvas/Tray" "Canvas/Touching"
 )");
     EXPECT_EQ(code, 1);
     EXPECT_EQ(out.str(),
@@ -202,7 +204,9 @@ expect inside "Canvas/Tray" "Canvas/Nowhere"
               "before 'Canvas/Tray/Btn'\n"
               "line 16: expect apart \"Canvas/Tray\" \"Canvas/Far\": 'Canvas/Far' is not drawn (inactive)\n"
               "line 17: expect inside \"Canvas/Tray\" \"Canvas/Nowhere\": no object at 'Canvas/Nowhere'\n"
-              "7 passed, 7 failed\n");
+              "line 19: expect overlap \"Canvas/Tray\" \"Canvas/Touching\": found [540, 310 .. 740, 410] does not "
+              "overlap [740, 335 .. 790, 385]\n"
+              "8 passed, 8 failed\n");
 }
 
 // Two arguments follow the rules of one (ints, floats, @paths); a call that does not fit the method fails

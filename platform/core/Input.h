@@ -15,6 +15,9 @@ public:
     // point instead of the finger.
     Vector2 mousePosition() const { return guided_ ? guidedPosition_ : position_; }
     bool pointerGuided() const { return guided_; }
+    // Where this frame's press came down. A quick finger lands and moves on within one frame; what it
+    // pressed is what lay under it where it landed, not where it had got to by the frame's end.
+    Vector2 pressPosition() const { return guided_ ? guidedPosition_ : framePress_; }
     bool GetMouseButton(int button) const { return button == 0 && held_; }
     bool GetMouseButtonDown(int button) const { return button == 0 && down_; }
     bool GetMouseButtonUp(int button) const { return button == 0 && up_; }
@@ -23,7 +26,11 @@ public:
 
     // Backend side: the latest raw state. Presses and releases shorter than a frame are not lost.
     void SetPointer(Vector2 screen) { position_ = screen; }
-    void PressPointer() { rawHeld_ = true; pressedSinceFrame_ = true; }
+    void PressPointer() {
+        if (!pressedSinceFrame_) rawPress_ = position_;
+        rawHeld_ = true;
+        pressedSinceFrame_ = true;
+    }
     void ReleasePointer() { rawHeld_ = false; releasedSinceFrame_ = true; }
     void PressKey(Key key) { rawKey_[static_cast<int>(key)] = true; keyPressedSinceFrame_[static_cast<int>(key)] = true; }
     void ReleaseKey(Key key) { rawKey_[static_cast<int>(key)] = false; }
@@ -34,6 +41,7 @@ public:
 
     void BeginFrame() {
         down_ = pressedSinceFrame_;
+        framePress_ = down_ ? rawPress_ : position_;
         up_ = releasedSinceFrame_;
         held_ = rawHeld_ || pressedSinceFrame_;
         pressedSinceFrame_ = releasedSinceFrame_ = false;
@@ -47,6 +55,7 @@ public:
 private:
     Vector2 position_;
     Vector2 guidedPosition_;
+    Vector2 rawPress_, framePress_;
     bool guided_ = false;
     bool rawHeld_ = false, pressedSinceFrame_ = false, releasedSinceFrame_ = false;
     bool held_ = false, down_ = false, up_ = false;

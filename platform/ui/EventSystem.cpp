@@ -71,7 +71,7 @@ void EventSystem::Process(const Input& input, World& world) {
     // this frame is then that release, and the new press ends on a later frame.
     const bool secondPress = pressed_ && down;
     if (secondPress) Release(world, position);
-    if (down) Press(world, position);
+    if (down) Press(world, input.pressPosition());
     Move(position);
     if (pressed_ && ((up && !secondPress) || !held)) Release(world, position);
 }

@@ -101,6 +101,20 @@ TEST(PointerRouting, DragEventsStayWithThePressedObjectWhereverThePointerGoes) {
     EXPECT_TRUE(last.dragging);
 }
 
+TEST(PointerRouting, AFingerThatLandsAndMovesOnWithinOneFrameDragsWhatItLandedOn) {
+    Item s;
+    s.ui.AddImage("Bowl", {300, 0}, {200, 200}).gameObject().AddComponent<Recorder>();
+    s.ui.input.SetPointer(uitest::UiWorld::ScreenAt({0, 0}));
+    s.ui.input.PressPointer();
+    s.ui.input.SetPointer(uitest::UiWorld::ScreenAt({300, 0}));  // already over the bowl by the frame
+    s.ui.Frame();
+    s.ui.MoveTo({310, 0});
+    s.ui.Release();
+    EXPECT_THAT(Journal(), ElementsAre("Item.Down", "Item.BeginDrag", "Item.Drag", "Item.Drag", "Item.Up",
+                                       "Item.EndDrag"));
+    EXPECT_EQ(s.recorder.last.pressPosition, uitest::UiWorld::ScreenAt({0, 0}));
+}
+
 TEST(PointerRouting, AGroupThatDoesNotBlockRaycastsLetsThePressThroughToWhatIsBelow) {
     Item s;
     SceneObject& cover = s.ui.AddImage("Cover", {0, 0}, {200, 200}).gameObject();

@@ -53,13 +53,23 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
     viewBottom_ = viewTop_ + letterbox.height();
 
     Canvas::CollectInDrawOrder(world, canvases_);
-    for (const Canvas* canvas : canvases_) {
+    // Canvases under one that an opaque image covers wholly (the loading cover's black) cannot be seen:
+    // they are walked unpainted, so their rasters are still asked for while the cover hides them.
+    std::size_t first = canvases_.size();
+    while (first > 0) {
+        const Canvas* canvas = canvases_[--first];
+        if (Covers(canvas->gameObject(), worldToWindow_ * Affine2::World(canvas->transform()))) break;
+    }
+    for (std::size_t i = 0; i < canvases_.size(); ++i) {
+        const Canvas* canvas = canvases_[i];
+        hidden_ = i < first;
         const Affine2 canvasToWindow = worldToWindow_ * Affine2::World(canvas->transform());
         canvasScale_ = canvasToWindow.YAxis().Length();
         // The canvas's own scale is in the canvas scale; its tween, if any, only marks everything moving.
         Vector2 unused;
         DrawTree(canvas->gameObject(), canvasToWindow, {{1, 1}, Tweened(canvas->gameObject(), unused)});
     }
+    hidden_ = false;
     for (const SceneObject* root : world.roots()) DrawLooseParticles(*root);
 }
 
@@ -76,6 +86,30 @@ void SceneRenderer::DrawTree(const SceneObject& object, const Affine2& toWindow,
     }
     for (const SceneObject* child : object.transform().children())
         DrawTree(*child, toWindow * Affine2::Local(child->transform()), RestOf(*child, rest));
+}
+
+bool SceneRenderer::Covers(const SceneObject& object, const Affine2& toWindow) {
+    if (!object.activeInHierarchy()) return false;
+    for (const auto& component : object.components()) {
+        const auto* image = dynamic_cast<const Image*>(component.get());
+        if (image && image->enabled() && CoversView(*image, toWindow)) return true;
+    }
+    for (const SceneObject* child : object.transform().children())
+        if (Covers(*child, toWindow * Affine2::Local(child->transform()))) return true;
+    return false;
+}
+
+bool SceneRenderer::CoversView(const Image& image, const Affine2& toWindow) {
+    if (image.EffectiveAlpha() < 1 || image.color.a < 1 || image.fillAmount() < 1) return false;
+    const Vector2 ax = toWindow.XAxis(), ay = toWindow.YAxis();
+    if (std::abs(ax.y) > 1e-4f * std::abs(ax.x) || std::abs(ay.x) > 1e-4f * std::abs(ay.y)) return false;
+    const Image::Area area = image.DrawnArea();
+    const QuadPainter::Rect rect{area.x, area.y, area.width, area.height};
+    const Vector2 a = toWindow.Apply({rect.x, rect.y}), b = toWindow.Apply({rect.x + rect.width, rect.y + rect.height});
+    if (std::min(a.x, b.x) > viewLeft_ || std::max(a.x, b.x) < viewRight_ || std::min(a.y, b.y) > viewTop_ ||
+        std::max(a.y, b.y) < viewBottom_)
+        return false;
+    return !image.sprite || textures_.Opaque(*image.sprite, rect.width * ax.Length(), rect.height * ay.Length());
 }
 
 bool SceneRenderer::Tweened(const SceneObject& object, Vector2& rest) const {
@@ -107,7 +141,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow, Rest 
 
     SDL_Texture* texture =
         image.sprite ? SpriteTexture(image, rect, drawnWidth, drawnHeight, rest) : textures_.White();
-    if (!texture) return;
+    if (!texture || hidden_) return;
     const SDL_Color tint = QuadPainter::Tint(image.color, alpha);
     if (fill >= 1) {
         if (!(image.sprite && DrawTurned(*image.sprite, toWindow, rect, drawnWidth, drawnHeight, tint)))
@@ -234,7 +268,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow, Rest res
     const TextCache::Image rendered =
         settled ? text_.Get(font->path, pixels, text.text, wrap, align)
                 : text_.GetMoving(font->path, pixels, text.text, align, restPixels, restWrap, !wait);
-    if (!rendered.texture || rendered.pixelSize <= 0) return;
+    if (!rendered.texture || rendered.pixelSize <= 0 || hidden_) return;
     // The texture keeps its own pixels: its size in local units is its pixel size over the scale, and
     // a rendering of another size stands in scaled.
     const float k = static_cast<float>(pixels) / static_cast<float>(rendered.pixelSize);
@@ -246,7 +280,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow, Rest res
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& system) {
-    if (system.Particles().empty()) return;
+    if (system.Particles().empty() || hidden_) return;
     const SpriteAsset* sprite = system.sprite.get();
     const float aspect = sprite && sprite->pixelWidth > 0 ? static_cast<float>(sprite->pixelHeight) /
                                                                 static_cast<float>(sprite->pixelWidth)

@@ -66,6 +66,9 @@ private:
     };
 
     void DrawTree(const SceneObject& object, const Affine2& toWindow, Rest rest);
+    // Whether an image in the tree hides the whole view: opaque, unturned, at full alpha and fill.
+    bool Covers(const SceneObject& object, const Affine2& toWindow);
+    bool CoversView(const Image& image, const Affine2& toWindow);
     Rest RestOf(const SceneObject& child, Rest parent) const;
     // What the object's scales multiply to once it rests.
     Vector2 RestingScale(Rest rest);
@@ -94,6 +97,7 @@ private:
     Affine2 worldToWindow_;
     float canvasScale_ = 1;  // window pixels per unit of the canvas being drawn, before any object's scale
     float viewLeft_ = 0, viewTop_ = 0, viewRight_ = 0, viewBottom_ = 0;
+    bool hidden_ = false;  // walking a canvas that something opaque hides: rasters asked for, nothing painted
     std::vector<DrawnSize> drawnSizes_;
     std::vector<RestScale> restScales_;  // this frame's scale tweens
     std::vector<Canvas*> canvases_;

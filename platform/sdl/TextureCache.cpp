@@ -31,6 +31,21 @@ void Prepare(SDL_Texture* texture) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
+// Whether no pixel of the surface lets what is under it show.
+bool HidesWhatIsUnder(const SDL_Surface& surface) {
+    Uint32 key = 0;
+    if (SDL_GetColorKey(const_cast<SDL_Surface*>(&surface), &key) == 0) return false;
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.Amask == 0) return format.palette == nullptr;
+    if (format.BytesPerPixel != 4) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] & format.Amask) != format.Amask) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, bool worker)
@@ -203,6 +218,13 @@ int TextureCache::TurnSymmetry(const SpriteAsset& sprite) {
     return symmetries_.emplace(sprite.path, text ? SvgRaster::TurnSymmetry(*text) : 0).first->second;
 }
 
+bool TextureCache::Opaque(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
+    if (sprite.path.empty()) return true;  // the white texture, tinted
+    const auto [width, height] = IsSvg(sprite.path) ? RasterSize(drawnWidth, drawnHeight) : std::pair<int, int>{0, 0};
+    const Raster* raster = textures_.Find(Less::Tuple{sprite.path, width, height, 0});
+    return raster && raster->opaque;
+}
+
 SDL_Texture* TextureCache::GetExisting(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
     if (sprite.path.empty() || !IsSvg(sprite.path)) return FindOrMake(sprite, drawnWidth, drawnHeight, false);
     SDL_Texture* nearest = Nearest(sprite.path, drawnWidth, drawnHeight);
@@ -253,7 +275,8 @@ TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::str
     ++loads_;
     Prepare(texture.get());
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return &textures_.Insert(Key{path, width, height, turn}, Raster{std::move(texture)}, bytes);
+    const bool opaque = HidesWhatIsUnder(*surface);
+    return &textures_.Insert(Key{path, width, height, turn}, Raster{std::move(texture), false, opaque}, bytes);
 }
 
 }  // namespace platform::sdl

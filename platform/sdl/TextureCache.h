@@ -50,6 +50,9 @@ public:
     // Only what is there already: the nearest raster of an SVG sprite (null with none), or the texture of a
     // PNG or plain one, which has a single size.
     SDL_Texture* GetExisting(const SpriteAsset& sprite, float drawnWidth, float drawnHeight);
+    // Whether the raster there is for drawing `sprite` at this size hides all it covers (no pixel of it is
+    // see-through). False while there is none.
+    bool Opaque(const SpriteAsset& sprite, float drawnWidth, float drawnHeight);
     // One white pixel: images without a sprite and flat shapes are drawn with it, tinted.
     SDL_Texture* White() const { return white_.get(); }
 
@@ -107,6 +110,7 @@ private:
     struct Raster {
         TexturePtr texture;
         bool settled = false;  // asked for at a settled size at least once
+        bool opaque = false;   // every pixel of it is opaque
     };
 
     // `settled` counts the raster among those a run must make, once, off the cached path.

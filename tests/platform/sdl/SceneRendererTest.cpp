@@ -198,6 +198,36 @@ TEST_F(SceneRendererTest, RepeatingArtTurnsFromRastersMadeTurned) {
     EXPECT_EQ(shooter_.frame()->textures().rasterised(), made) << "a turn seen again is not made again";
 }
 
+// A canvas wholly hidden by an opaque one over it (the loading cover) is not painted, but the rasters it
+// will need are still made; a see-through or partial cover hides nothing.
+TEST_F(SceneRendererTest, ACanvasUnderAnOpaqueCoverIsNotPaintedButItsRastersAreMade) {
+    Image& scene = AddImage("Scene", {0, 0}, {200, 100}, {1, 1, 1, 1});
+    scene.sprite = SpriteFile("split", files_.Write("split.svg", TwoColourSvg(40, 20)), 40, 20);
+    AddImage("TopStrip", {0, 355}, {1280, 10}, {1, 1, 1, 1});  // picture rows 0 to 10
+    SceneObject& coverCanvas = engine_.world.CreateObject("Cover");
+    coverCanvas.AddComponent<Canvas>().sortingOrder = 20;
+    SceneObject& black = engine_.world.CreateObject("Black", &coverCanvas.transform());
+    black.transform().SetSizeDelta({1280, 720});
+    auto& blackImage = black.AddComponent<Image>();
+    blackImage.sprite = SpriteFile("black", files_.Write("black.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"36\"><rect width=\"64\" "
+        "height=\"36\" fill=\"#000000\"/></svg>"), 64, 36);
+
+    Render();  // the cover's raster is made in this picture; from the next on it is known to be opaque
+    const SDL_Surface& covered = Render();
+    EXPECT_TRUE(Near(PixelAt(covered, 640 - 60, 360), kBlack));
+    EXPECT_TRUE(Near(PixelAt(covered, 640, 5), kBlack));
+    EXPECT_EQ(shooter_.frame()->textures().rasterised(), 2) << "the hidden scene's raster is made all the same";
+
+    blackImage.color = {1, 1, 1, 0.5f};
+    EXPECT_TRUE(Near(At(-60, 0), {128, 0, 0, 255}, 8)) << "a see-through cover";
+    blackImage.color = {1, 1, 1, 1};
+    black.transform().SetSizeDelta({1280, 700});
+    const SDL_Surface& partly = Render();
+    EXPECT_TRUE(Near(PixelAt(partly, 640, 5), kWhite)) << "a cover short of the edges hides nothing";
+    EXPECT_TRUE(Near(PixelAt(partly, 640 - 60, 360), kBlack));
+}
+
 TEST_F(SceneRendererTest, PngSpritesStretchWithLinearFiltering) {
     SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(art, nullptr);

@@ -207,7 +207,9 @@ PrefsDatabase::PrefsDatabase(const std::string& path, Mode mode, PrefValues& val
 
     // Everything is read and checked before the file is changed, so a file that is not ours is moved aside
     // exactly as it was found.
-    const std::string check = QueryText(db, "PRAGMA quick_check");
+    // The whole check, not the quick one: the quick check passes rows out of key order, and in such a
+    // file a key's row is not found, so a write adds a second row and the next start reads the old one.
+    const std::string check = QueryText(db, "PRAGMA integrity_check");
     if (check != "ok") BadContent("damaged: " + check);
     const sqlite3_int64 version = QueryInt(db, "PRAGMA user_version");
     if (version == 0 && QueryInt(db, "SELECT count(*) FROM sqlite_master") > 0) {

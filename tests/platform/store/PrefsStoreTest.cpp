@@ -292,6 +292,20 @@ TEST(PrefsStoreRecovery, UnreadableFileIsMovedAsideReportedAndReplacedByAnEmptyS
              std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\xA5');
              WriteBytes(p, bytes);
          }},
+        {"rows out of key order (a damage the quick check passes)",
+         [](const fs::path& p) {
+             {
+                 PrefsStore store = PrefsStore::OpenFile(p);
+                 store.SetInt("CoinCount", 700);
+                 store.SetInt("StarCount", 3);
+             }
+             RunSql(p, "PRAGMA journal_mode = DELETE");
+             std::string bytes = ReadBytes(p);
+             const std::size_t at = bytes.find("CoinCount");
+             ASSERT_NE(at, std::string::npos);
+             bytes[at] = 'Z';
+             WriteBytes(p, bytes);
+         }},
     };
     for (const BadFile& bad : cases) {
         TempDir dir;

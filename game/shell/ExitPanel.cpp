@@ -1,6 +1,7 @@
 #include "game/shell/ExitPanel.h"
 
 #include "game/helpers/ExtensionMethods.h"
+#include "game/shell/GrownUpGate.h"
 #include "platform/core/World.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -13,8 +14,15 @@ void ExitPanel::Awake() {
 }
 
 void ExitPanel::Update() {
+    if (!platform::Engine::Current().input.GetKeyDown(platform::Key::Escape)) return;
+    // While the grown-up gate asks, back is its Cancel: the child goes back to where they were instead of
+    // meeting a second question under the first.
+    if (GrownUpGate::Instance && GrownUpGate::Instance->IsAsking()) {
+        GrownUpGate::Instance->Cancel();
+        return;
+    }
     // While the panel shows, further back presses do nothing until the stay button re-arms it.
-    if (platform::Engine::Current().input.GetKeyDown(platform::Key::Escape) && !isPanelIn) {
+    if (!isPanelIn) {
         isPanelIn = true;
         PanelIn();
     }

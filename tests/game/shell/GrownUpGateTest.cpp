@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shell/ExitPanel.h"
 #include "game/shell/GrownUpGate.h"
 #include "game/shell/MoreGamesManager.h"
 #include "game/shell/ScreensScene.h"
@@ -94,6 +95,19 @@ TEST_F(GrownUpGateTest, CancelGoesBackWhereTheChildWasAndTheNextAskStartsAfresh)
     EXPECT_EQ(passed, 0);
     EXPECT_EQ(cancelled, 1);
     EXPECT_NE(Application::lastURL(), "");
+}
+
+TEST_F(GrownUpGateTest, TheBackKeyCancelsTheGateAndOnlyTheNextOneOpensTheExitPanel) {
+    int cancelled = 0;
+    ASSERT_TRUE(Gate().Ask([] {}, [&] { ++cancelled; }));
+    driver.Key(platform::Key::Escape);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(Gate().IsAsking());
+    EXPECT_FALSE(Shown("GrownUpGate/Gate"));
+    EXPECT_FALSE(Get<ExitPanel>("ExitPanel").isPanelIn);
+    driver.Key(platform::Key::Escape);
+    EXPECT_TRUE(Get<ExitPanel>("ExitPanel").isPanelIn);
+    EXPECT_EQ(cancelled, 1);
 }
 
 TEST_F(GrownUpGateTest, AnAdvertTapLeavesTheGameOnlyThroughTheGate) {

@@ -141,13 +141,15 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow, Rest 
 
     SDL_Texture* texture =
         image.sprite ? SpriteTexture(image, rect, drawnWidth, drawnHeight, rest) : textures_.White();
-    if (!texture || hidden_) return;
+    if (!texture) return;
     const SDL_Color tint = QuadPainter::Tint(image.color, alpha);
     if (fill >= 1) {
-        if (!(image.sprite && DrawTurned(*image.sprite, toWindow, rect, drawnWidth, drawnHeight, tint)))
-            painter_.Draw(texture, toWindow, rect, tint);
+        // Hidden, a turning sprite still asks for its turned rasters, so they are there when it shows.
+        const bool turned = image.sprite && DrawTurned(*image.sprite, toWindow, rect, drawnWidth, drawnHeight, tint);
+        if (!turned && !hidden_) painter_.Draw(texture, toWindow, rect, tint);
         return;
     }
+    if (hidden_) return;
     FillShape::Compute(image.fillMethod, image.fillOrigin, image.fillClockwise, fill, shape_);
     painter_.DrawShape(texture, toWindow, rect, shape_, tint);
 }
@@ -176,10 +178,23 @@ bool SceneRenderer::DrawTurned(const SpriteAsset& sprite, const Affine2& toWindo
     double within = std::fmod(degrees, repeat);
     if (within < 0) within += repeat;
     const int step = static_cast<int>(std::lround(within / repeat * steps)) % steps;
-    const int centidegrees = static_cast<int>(std::lround(step * repeat / steps * 100));
-    SDL_Texture* turned = step == 0 ? textures_.Get(sprite, drawnWidth, drawnHeight)
-                                    : textures_.GetTurned(sprite, drawnWidth, drawnHeight, centidegrees);
+    const auto turnedAt = [&](int at) {
+        if (at == 0) return textures_.Get(sprite, drawnWidth, drawnHeight);
+        const int centidegrees = static_cast<int>(std::lround(at * repeat / steps * 100));
+        return textures_.GetTurned(sprite, drawnWidth, drawnHeight, centidegrees);
+    };
+    SDL_Texture* turned = turnedAt(step);
+    if (textures_.budgeted()) {
+        // A turning sprite comes to the steps either side next: asked for ahead, their rasters are made
+        // by the time it gets there. Until this step's raster comes, a step beside it stands in (a degree
+        // off for a frame), which is a fraction of what drawing it turned costs.
+        for (const int side : {1, -1}) {
+            SDL_Texture* beside = turnedAt((step + side + steps) % steps);
+            if (!turned) turned = beside;
+        }
+    }
     if (!turned) return false;
+    if (hidden_) return true;
     const Vector2 centre = toWindow.Apply({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
     painter_.DrawUpright(turned, centre, static_cast<float>(width), static_cast<float>(height), tint);
     return true;

@@ -83,7 +83,8 @@ private:
     Sighting Seen(const Component& graphic, int width, int height);
     void DrawImage(const Image& image, const Affine2& toWindow, Rest rest);
     // Art that repeats as it turns (a sunburst) drawn turned from an upright blit of a raster made turned:
-    // false when the sprite does not repeat, is not turned, or its turned raster is on its way.
+    // false when the sprite does not repeat, is not turned, or its turned raster is on its way. Under a
+    // cover (hidden) the rasters are asked for and nothing is painted.
     bool DrawTurned(const SpriteAsset& sprite, const Affine2& toWindow, const QuadPainter::Rect& rect,
                     float drawnWidth, float drawnHeight, SDL_Color tint);
     void DrawText(const Text& text, const Affine2& toWindow, Rest rest);

@@ -228,6 +228,32 @@ TEST_F(SceneRendererTest, ACanvasUnderAnOpaqueCoverIsNotPaintedButItsRastersAreM
     EXPECT_TRUE(Near(PixelAt(partly, 640 - 60, 360), kBlack));
 }
 
+// A sunburst that turns while the loading cover is up has its turned raster made under the cover, not in
+// the frame the cover lifts.
+TEST_F(SceneRendererTest, ATurningSpriteUnderTheCoverHasItsTurnedRasterMadeThere) {
+    Image& turning = AddImage("Turning", {0, 0}, {200, 200}, {1, 1, 1, 1});
+    turning.sprite = SpriteFile("turning", files_.Write("turning.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" data-turn-symmetry=\"2\">"
+        "<rect x=\"0\" y=\"80\" width=\"200\" height=\"40\" fill=\"#ff0000\"/></svg>"), 200, 200);
+    turning.transform().localEulerAngles = {0, 0, 50};
+    SceneObject& coverCanvas = engine_.world.CreateObject("Cover");
+    coverCanvas.AddComponent<Canvas>().sortingOrder = 20;
+    SceneObject& black = engine_.world.CreateObject("Black", &coverCanvas.transform());
+    black.transform().SetSizeDelta({1280, 720});
+    black.AddComponent<Image>().sprite = SpriteFile("black", files_.Write("black.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"36\"><rect width=\"64\" "
+        "height=\"36\" fill=\"#000000\"/></svg>"), 64, 36);
+
+    Render();  // the cover's raster is made here; from the next picture on it hides the scene
+    turning.transform().localEulerAngles = {0, 0, 120};  // turning on under the cover
+    EXPECT_TRUE(Near(At(0, 0), kBlack));
+    const int made = shooter_.frame()->textures().rasterised();
+    black.SetActive(false);
+    const SDL_Surface& shown = Render();
+    EXPECT_EQ(shooter_.frame()->textures().rasterised(), made) << "no raster is left for the frame the cover lifts";
+    EXPECT_TRUE(Near(PixelAt(shown, 640 - 35, 360 - 61), kRed, 24)) << "the bar lies along the turn";
+}
+
 TEST_F(SceneRendererTest, PngSpritesStretchWithLinearFiltering) {
     SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(art, nullptr);

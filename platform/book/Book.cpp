@@ -107,7 +107,10 @@ void Book::Pose(int direction, float progress) {
         page->SetActive(i == current_ || (direction != 0 && i == current_ + direction));
         page->transform().localScale.x = 1;
     }
-    if (direction == 0) return;
+    if (direction == 0) {
+        ShowTurnButtons();
+        return;
+    }
     // Forward, the current page folds away; backward, the previous one unfolds over it. Either way the
     // moving page is drawn last.
     const int moving = direction > 0 ? current_ : current_ - 1;
@@ -115,6 +118,11 @@ void Book::Pose(int direction, float progress) {
     if (!page) return;
     page->transform().SetAsLastSibling();
     page->transform().localScale.x = direction > 0 ? 1 - progress : progress;
+}
+
+void Book::ShowTurnButtons() {
+    if (previousButton) previousButton->SetActive(current_ > 0);
+    if (nextButton) nextButton->SetActive(current_ + 1 < pageCount());
 }
 
 void Book::Hinge() {
@@ -142,6 +150,8 @@ float Book::ScreenWidth() const {
 void Book::Describe(TypeBuilder<Book>& t) {
     t.Field("pages", &Book::pages)
         .Field("turnTime", &Book::turnTime)
+        .Field("previousButton", &Book::previousButton)
+        .Field("nextButton", &Book::nextButton)
         .Method("SetCurrentPage", &Book::SetCurrentPage)
         .Method("TurnPage", &Book::TurnPage);
 }

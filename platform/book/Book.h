@@ -23,6 +23,9 @@ public:
     std::vector<Ref<SceneObject>> pages;
     // Seconds a released page takes to settle from fully folded to flat (or back).
     float turnTime = 0.3f;
+    // Page-turn buttons, if the book has them: each shows only where there is a page to turn to, so no
+    // arrow is left that a tap cannot follow.
+    Ref<SceneObject> previousButton, nextButton;
 
     int currentPage() const { return current_; }
     // Shows the page at once, cancelling a turn. A page outside the book is a warning and the nearest
@@ -49,6 +52,7 @@ public:
 private:
     // +1 turns to the next page, -1 to the previous one, 0 turns nothing.
     void Pose(int direction, float progress);
+    void ShowTurnButtons();
     void Hinge();
     void FinishTurn();
     // Width of the book on screen, in pixels; 0 when it cannot be seen.

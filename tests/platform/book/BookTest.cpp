@@ -122,6 +122,9 @@ TEST_F(BookTest, TurnPageTurnsOnePageWithoutADragAndStopsAtBothEnds) {
         EXPECT_EQ(book().currentPage(), c.to) << c.from << " turned " << c.direction;
         EXPECT_EQ(ShownPages(), std::vector<int>{c.to});
         EXPECT_EQ(Sounds().size(), sounds + (c.sound ? 1 : 0));
+        // Only the arrows a tap can follow show: none back on the first page, none on past the last.
+        EXPECT_EQ(engine.world.FindByPath("Canvas/Prev")->activeSelf(), c.to > 0) << "on page " << c.to;
+        EXPECT_EQ(engine.world.FindByPath("Canvas/Next")->activeSelf(), c.to < 2) << "on page " << c.to;
     }
 }
 

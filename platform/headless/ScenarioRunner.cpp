@@ -394,20 +394,30 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         if (!v) Fail(cmd, "'" + a[i] + "' is not a number");
         return v;
     };
+    auto whole = [&](std::size_t i) -> std::optional<int> {
+        auto v = ToInt(a[i]);
+        if (!v) Fail(cmd, "'" + a[i] + "' is not a whole number");
+        return v;
+    };
+    auto flag = [&](std::size_t i) -> std::optional<bool> {
+        auto v = ToBool(a[i]);
+        if (!v) Fail(cmd, "'" + a[i] + "' is not true or false");
+        return v;
+    };
     World& world = engine_.world;
 
     if (what == "active" || what == "active-self") {
         if (!need(2, 2)) return;
-        auto want = ToBool(a[1]);
-        if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
+        auto want = flag(1);
+        if (!want) return;
         SceneObject* o = Object(cmd, a[0]);
         if (!o) return;
         const bool is = what == "active" ? o->activeInHierarchy() : o->activeSelf();
         check(is == *want, is ? "active" : "inactive");
     } else if (what == "exists") {
         if (!need(2, 2)) return;
-        auto want = ToBool(a[1]);
-        if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
+        auto want = flag(1);
+        if (!want) return;
         SceneObject* o = world.FindByPath(a[0]);
         const bool is = o && !o->destroyPending();
         check(is == *want, is ? "it exists" : "no such object");
@@ -461,14 +471,14 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
     } else if (what == "children") {
         if (!need(2, 2)) return;
         SceneObject* o = Object(cmd, a[0]);
-        auto n = ToInt(a[1]);
         if (!o) return;
-        if (!n) return Fail(cmd, "'" + a[1] + "' is not a whole number");
+        auto n = whole(1);
+        if (!n) return;
         check(o->transform().childCount() == *n, std::to_string(o->transform().childCount()));
     } else if (what == "pref-int") {
         if (!need(2, 2)) return;
-        auto n = ToInt(a[1]);
-        if (!n) return Fail(cmd, "'" + a[1] + "' is not a whole number");
+        auto n = whole(1);
+        if (!n) return;
         if (!engine_.prefs.HasKey(a[0])) return check(false, "no key '" + a[0] + "'");
         const int is = engine_.prefs.GetInt(a[0], 0);
         check(is == *n && engine_.prefs.GetInt(a[0], 1) == *n, std::to_string(is));
@@ -492,21 +502,21 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         check(seen == (what == "log"), seen ? "it was logged" : "no such line in " + std::to_string(log_.Lines().size()) + " lines");
     } else if (what == "log-count") {
         if (!need(2, 2)) return;
-        auto n = ToInt(a[1]);
-        if (!n) return Fail(cmd, "'" + a[1] + "' is not a whole number");
+        auto n = whole(1);
+        if (!n) return;
         check(log_.Count(a[0]) == *n, std::to_string(log_.Count(a[0])));
     } else if (what == "log-count-from") {
         // expect log-count-from SOURCE "TEXT" N: lines with TEXT that a component of that type, or on an
         // object of that name, wrote
         if (!need(3, 3)) return;
-        auto n = ToInt(a[2]);
-        if (!n) return Fail(cmd, "'" + a[2] + "' is not a whole number");
+        auto n = whole(2);
+        if (!n) return;
         const int is = log_.CountFrom(a[0], a[1]);
         check(is == *n, std::to_string(is) + " (" + std::to_string(log_.Count(a[1])) + " from any source)");
     } else if (what == "count") {
         if (!need(2, 2)) return;
-        auto n = ToInt(a[1]);
-        if (!n) return Fail(cmd, "'" + a[1] + "' is not a whole number");
+        auto n = whole(1);
+        if (!n) return;
         const int is = static_cast<int>(world.FindAllByPath(a[0]).size());
         check(is == *n, std::to_string(is));
     } else if (what == "field") {
@@ -538,21 +548,21 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         if (!s) return;
         const std::string clip = s->clip() ? s->clip()->name : "no clip";
         if (what == "muted") return check(s->mute(), "not muted");
-        const std::optional<bool> flag = a.size() == 2 ? ToBool(a[1]) : std::nullopt;
-        const bool want = what == "playing" && flag.value_or(true);
-        const bool playing = s->isPlaying() && (a.size() < 2 || flag || clip == a[1]);
+        const std::optional<bool> onOff = a.size() == 2 ? ToBool(a[1]) : std::nullopt;
+        const bool want = what == "playing" && onOff.value_or(true);
+        const bool playing = s->isPlaying() && (a.size() < 2 || onOff || clip == a[1]);
         check(playing == want, s->isPlaying() ? "playing '" + clip + "'" : "stopped");
     } else if (what == "sound-count") {
         // expect sound-count SOURCE [CLIP] N: how many times the source started (that clip)
         if (!need(2, 3)) return;
-        auto n = ToInt(a.back());
-        if (!n) return Fail(cmd, "'" + a.back() + "' is not a whole number");
+        auto n = whole(a.size() - 1);
+        if (!n) return;
         const int is = engine_.recordedAudio.Starts(a[0], a.size() == 3 ? a[1] : std::string());
         check(is == *n, std::to_string(is));
     } else if (what == "invoking") {
         if (!need(3, 3)) return;
-        auto want = ToBool(a[2]);
-        if (!want) return Fail(cmd, "'" + a[2] + "' is not true or false");
+        auto want = flag(2);
+        if (!want) return;
         std::string method;
         const Component* c = Member(cmd, a[0], a[1], method);
         if (!c) return;
@@ -560,8 +570,8 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
         check(is == *want, is ? "a call is due" : "no call is due");
     } else if (what == "quit") {
         if (!need(0, 1)) return;
-        auto want = a.empty() ? std::optional<bool>(true) : ToBool(a[0]);
-        if (!want) return Fail(cmd, "'" + a[0] + "' is not true or false");
+        auto want = a.empty() ? std::optional<bool>(true) : flag(0);
+        if (!want) return;
         const bool is = Application::quitRequested();
         check(is == *want, is ? "the game asked to quit" : "no quit request");
     } else if (what == "opened-url") {
@@ -571,9 +581,9 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
     } else if (what == "tweening") {
         if (!need(2, 2)) return;
         SceneObject* o = Object(cmd, a[0]);
-        auto want = ToBool(a[1]);
         if (!o) return;
-        if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
+        auto want = flag(1);
+        if (!want) return;
         const bool is = engine_.tweens.IsTweening(*o);
         check(is == *want, is ? "tweening" : "not tweening");
     } else if (what == "scene") {
@@ -598,9 +608,9 @@ void ScenarioRunner::Expect(const ScenarioCommand& cmd) {
     } else if (what == "interactable") {
         if (!need(2, 2)) return;
         SceneObject* o = Object(cmd, a[0]);
-        auto want = ToBool(a[1]);
         if (!o) return;
-        if (!want) return Fail(cmd, "'" + a[1] + "' is not true or false");
+        auto want = flag(1);
+        if (!want) return;
         const Selectable* sel = o->GetComponent<Selectable>();
         if (!sel) return Fail(cmd, "'" + a[0] + "' has no button or toggle");
         // Would a click work now: a switched-off control or an inactive object takes none.

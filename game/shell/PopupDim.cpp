@@ -4,9 +4,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Graphic.h"
 
+void PopupDim::Awake() { graphic_ = gameObject().GetComponent<platform::Graphic>(); }
+
 void PopupDim::Update() {
     const platform::Vector3 scale = transform().lossyScale();
-    const auto* graphic = gameObject().GetComponent<platform::Graphic>();
+    const platform::Graphic* graphic = graphic_.get();
     const bool drawn =
         scale.x > 0.01f && scale.y > 0.01f && (!graphic || (graphic->enabled() && graphic->EffectiveAlpha() > 0));
     Cover(drawn);

@@ -74,7 +74,7 @@ Autoplay::Progress Autoplay::StepToMenu() {
         return Progress::Stuck;
     }
     bot_.NoteScene();
-    if (bot_.scene() == "Recipe_Menu" && !CoverUp() && engine.world.FindObjectOfType<MenuManager>()) {
+    if (bot_.scene() == "Recipe_Menu" && !bot_.CoverUp() && engine.world.FindObjectOfType<MenuManager>()) {
         menuReached_ = true;
         dishes_ = PlayableDishes();
         runStarsBefore_ = Stars();
@@ -126,7 +126,7 @@ Autoplay::Progress Autoplay::StepDish() {
         claimedCoins_ = Coins() - finalCoins_;
         bot_.out << "  claimed: " << finalCoins_ << " -> " << Coins() << " coins\n";
     }
-    if (claimed_ && bot_.scene() == "Recipe_Menu" && !CoverUp()) {
+    if (claimed_ && bot_.scene() == "Recipe_Menu" && !bot_.CoverUp()) {
         bot_.Shot(bot_.scene());
         return AfterDish(EndDish(true, false));
     }
@@ -174,7 +174,7 @@ Autoplay::Progress Autoplay::AfterDish(bool cooked) {
 }
 
 void Autoplay::Decide() {
-    if (CloseAdvert() || CoverUp()) {
+    if (CloseAdvert() || bot_.CoverUp()) {
         bot_.driver.Frame();
         return;
     }
@@ -217,7 +217,3 @@ bool Autoplay::CloseAdvert() {
     return true;
 }
 
-bool Autoplay::CoverUp() const {
-    const SceneObject* cover = bot_.engine.world.FindByPath("LoadingScreen/Cover");
-    return cover && cover->activeInHierarchy();
-}

@@ -65,7 +65,6 @@ private:
     void Decide();
     bool CloseAdvert();
     bool StepAtWork() const;
-    bool CoverUp() const;
     int Coins() const;
     int Stars() const;
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/Screenshotter.h"
 #include "platform/ui/Camera.h"
@@ -71,6 +73,11 @@ void Bot::Shot(const std::string& name) {
     std::snprintf(file, sizeof file, "%02d_%s", scenes_, name.c_str());
     if (const std::string error = shooter_->SaveShot(engine, *shotsDir_, file); !error.empty())
         out << "  shot " << file << ": " << error << '\n';
+}
+
+bool Bot::CoverUp() const {
+    const SceneObject* cover = engine.world.FindByPath("LoadingScreen/Cover");
+    return cover && cover->activeInHierarchy();
 }
 
 std::optional<Vector2> Bot::Screen(Vector3 world) const {

@@ -53,6 +53,8 @@ public:
     // Answers true when the active scene changed since the last call, and writes the scene's line.
     bool NoteScene();
     void Shot(const std::string& name);
+    // Whether the loading cover hides the scene.
+    bool CoverUp() const;
 
     std::optional<platform::Vector2> Screen(platform::Vector3 world) const;
     std::optional<platform::Vector2> Screen(const platform::SceneObject& object) const;

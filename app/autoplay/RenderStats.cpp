@@ -9,7 +9,7 @@
 #include "platform/sdl/Screenshotter.h"
 
 RenderStats::RenderStats(Bot& bot) : bot_(bot), frameStart_(Clock::now()) {
-    frameMs_.reserve(1 << 16);
+    frames_.reserve(1 << 16);
     bot_.driver.SetAfterFrame([this] { AfterFrame(); });
 }
 
@@ -17,23 +17,45 @@ RenderStats::~RenderStats() { bot_.driver.SetAfterFrame(nullptr); }
 
 void RenderStats::AfterFrame() {
     const std::string& scene = bot_.engine.scenes.GetActiveScene().name;
-    if (visits_.empty() || visits_.back().scene != scene) visits_.push_back({scene, frameMs_.size()});
+    if (visits_.empty() || visits_.back().scene != scene) {
+        if (!visits_.empty()) visits_.back().end = frames_.size();
+        visits_.push_back({scene, frames_.size(), 0});
+    }
+    const Clock::time_point drawStart = Clock::now();
     bot_.shooter()->Render(bot_.engine, false);
     const Clock::time_point now = Clock::now();
     // From the end of the last frame's drawing: the game's frame, the bot's look at it, and this drawing.
     const double ms = std::chrono::duration<double, std::milli>(now - frameStart_).count();
-    frameMs_.push_back(ms);
+    const double drawMs = std::chrono::duration<double, std::milli>(now - drawStart).count();
+    frames_.push_back({ms, drawMs, !bot_.CoverUp(), bot_.shooter()->frame()->LastFrameComplete()});
+    visits_.back().end = frames_.size();
     // A display would wait for its next refresh here; rasters on their way get that time, not more, so
     // they arrive after as many frames as they would on a 60 Hz screen.
     bot_.shooter()->frame()->LetRastersCatchUp(kFrameMs - ms);
     frameStart_ = Clock::now();
 }
 
+double RenderStats::Median(std::vector<double> ms) {
+    if (ms.empty()) return 0;
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+double RenderStats::Steady(const std::string& scene) const {
+    std::vector<double> ms;
+    for (const Visit& v : visits_)
+        if (v.scene == scene)
+            for (std::size_t i = v.firstFrame; i < v.end; ++i)
+                if (frames_[i].painted) ms.push_back(frames_[i].ms);
+    return Median(std::move(ms));
+}
+
 void RenderStats::Print(std::ostream& out) const {
-    std::vector<double> sorted = frameMs_;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
-    const double worst = sorted.empty() ? 0 : sorted.back();
+    std::vector<double> all;
+    all.reserve(frames_.size());
+    for (const Frame& f : frames_) all.push_back(f.ms);
+    const double median = Median(all);
+    const double worst = all.empty() ? 0 : *std::max_element(all.begin(), all.end());
     const platform::sdl::FrameRenderer* frame = bot_.shooter()->frame();
     const int rasterised = frame ? frame->textures().rasterised() : 0;
     const int readBack = frame ? frame->textures().readBack() : 0;
@@ -48,21 +70,43 @@ void RenderStats::Print(std::ostream& out) const {
                   "render: %zu frames, median %.2f ms, worst %.2f ms, %d rasterisations (%d read back) for %zu "
                   "settled sprite sizes and %zu sprites never at rest, %d textures created, %d fonts opened for "
                   "%zu settled font sizes and %zu sizes of text never at rest",
-                  sorted.size(), median, worst, rasterised, readBack, spriteSizes, restlessSprites, textures, fonts,
+                  all.size(), median, worst, rasterised, readBack, spriteSizes, restlessSprites, textures, fonts,
                   fontSizes, restlessFonts);
     out << line << '\n';
-    for (std::size_t v = 0; v < visits_.size(); ++v) {
-        const std::size_t begin = visits_[v].firstFrame;
-        const std::size_t end = v + 1 < visits_.size() ? visits_[v + 1].firstFrame : frameMs_.size();
-        std::vector<double> scene(frameMs_.begin() + static_cast<std::ptrdiff_t>(begin),
-                                  frameMs_.begin() + static_cast<std::ptrdiff_t>(end));
-        if (scene.empty()) continue;
-        const double first = scene.front();
-        std::sort(scene.begin(), scene.end());
-        const double steady = scene[scene.size() / 2];
-        std::snprintf(line, sizeof line, "  %s: first frame %.2f ms, median %.2f ms (%.1fx), worst %.2f ms, %zu frames",
-                      visits_[v].scene.c_str(), first, steady, steady > 0 ? first / steady : 0.0, scene.back(),
-                      scene.size());
+    const auto ratio = [](double ms, double steady) { return steady > 0 ? ms / steady : 0.0; };
+    for (const Visit& v : visits_) {
+        if (v.end <= v.firstFrame) continue;
+        const double steady = Steady(v.scene);
+        double sceneWorst = 0;
+        std::size_t painted = v.end, complete = v.end;
+        for (std::size_t i = v.firstFrame; i < v.end; ++i) {
+            sceneWorst = std::max(sceneWorst, frames_[i].ms);
+            if (painted == v.end && frames_[i].painted) painted = i;
+            if (painted != v.end && complete == v.end && frames_[i].complete) complete = i;
+        }
+        const Frame& load = frames_[v.firstFrame];
+        std::snprintf(line, sizeof line, "  %s: load frame %.2f ms (%.1fx, drawing %.2f), ", v.scene.c_str(), load.ms,
+                      ratio(load.ms, steady), load.drawMs);
+        out << line;
+        if (painted == v.firstFrame) {
+            out << "on screen, ";
+        } else if (painted < v.end) {
+            const Frame& shown = frames_[painted];
+            std::snprintf(line, sizeof line, "first painted frame %.2f ms (%.1fx, drawing %.2f) %zu frames on, ",
+                          shown.ms, ratio(shown.ms, steady), shown.drawMs, painted - v.firstFrame);
+            out << line;
+        } else {
+            out << "never painted, ";
+        }
+        if (painted < v.end) {
+            if (complete < v.end)
+                std::snprintf(line, sizeof line, "complete %zu frames after, ", complete - painted);
+            else
+                std::snprintf(line, sizeof line, "never complete, ");
+            out << line;
+        }
+        std::snprintf(line, sizeof line, "steady %.2f ms, worst %.2f ms, %zu frames", steady, sceneWorst,
+                      v.end - v.firstFrame);
         out << line << '\n';
     }
 }

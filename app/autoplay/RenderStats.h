@@ -18,7 +18,9 @@ public:
     RenderStats& operator=(const RenderStats&) = delete;
 
     // One line: frames, median and worst frame time, rasterisations, textures created, fonts opened; then
-    // a line a scene visit: its first drawn frame against its median frame.
+    // a line a scene visit: the frame it loaded in (the scene drawn under the loading cover, or on screen
+    // when no cover hides the switch) and the first frame that painted it for the player, each against the
+    // scene's steady frame (see Steady), and how many frames later a painted frame was first complete.
     void Print(std::ostream& out) const;
 
 private:
@@ -26,13 +28,25 @@ private:
     static constexpr double kFrameMs = 1000.0 / 60;
     void AfterFrame();
 
+    struct Frame {
+        double ms;      // the whole frame: the game's part, the bot's look at it, the drawing
+        double drawMs;  // of which the drawing
+        bool painted;   // the scene was on screen: no loading cover hid it
+        bool complete;  // every sprite the frame showed was drawn from its own raster
+    };
     struct Visit {
         std::string scene;
-        std::size_t firstFrame;  // index into frameMs_
+        std::size_t firstFrame;  // index into frames_
+        std::size_t end;         // one past its last frame
     };
+    // The scene's steady frame: the median of the frames that painted it, over every visit of the run, so
+    // that a visit gone by under the cover (an advert over it) or painted for a few frames only is measured
+    // against the scene as the player sees it. 0 when the run never painted the scene.
+    double Steady(const std::string& scene) const;
+    static double Median(std::vector<double> ms);
 
     Bot& bot_;
     Clock::time_point frameStart_;
-    std::vector<double> frameMs_;
+    std::vector<Frame> frames_;
     std::vector<Visit> visits_;
 };

@@ -10,10 +10,15 @@
 
 RenderStats::RenderStats(Bot& bot) : bot_(bot), frameStart_(Clock::now()) {
     frames_.reserve(1 << 16);
+    bot_.shooter()->Prepare();
+    bot_.driver.SetBeforeFrame([this] { frameStart_ = Clock::now(); });
     bot_.driver.SetAfterFrame([this] { AfterFrame(); });
 }
 
-RenderStats::~RenderStats() { bot_.driver.SetAfterFrame(nullptr); }
+RenderStats::~RenderStats() {
+    bot_.driver.SetBeforeFrame(nullptr);
+    bot_.driver.SetAfterFrame(nullptr);
+}
 
 void RenderStats::AfterFrame() {
     const std::string& scene = bot_.engine.scenes.GetActiveScene().name;
@@ -24,7 +29,7 @@ void RenderStats::AfterFrame() {
     const Clock::time_point drawStart = Clock::now();
     bot_.shooter()->Render(bot_.engine, false);
     const Clock::time_point now = Clock::now();
-    // From the end of the last frame's drawing: the game's frame, the bot's look at it, and this drawing.
+    // The game's frame and its drawing; what the bot does between frames is not the game's.
     const double ms = std::chrono::duration<double, std::milli>(now - frameStart_).count();
     const double drawMs = std::chrono::duration<double, std::milli>(now - drawStart).count();
     frames_.push_back({ms, drawMs, !bot_.CoverUp(), bot_.shooter()->frame()->LastFrameComplete()});
@@ -32,7 +37,6 @@ void RenderStats::AfterFrame() {
     // A display would wait for its next refresh here; rasters on their way get that time, not more, so
     // they arrive after as many frames as they would on a 60 Hz screen.
     bot_.shooter()->frame()->LetRastersCatchUp(kFrameMs - ms);
-    frameStart_ = Clock::now();
 }
 
 double RenderStats::Median(std::vector<double> ms) {

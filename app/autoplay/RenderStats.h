@@ -29,7 +29,7 @@ private:
     void AfterFrame();
 
     struct Frame {
-        double ms;      // the whole frame: the game's part, the bot's look at it, the drawing
+        double ms;      // the whole frame: the game's part and the drawing
         double drawMs;  // of which the drawing
         bool painted;   // the scene was on screen: no loading cover hid it
         bool complete;  // every sprite the frame showed was drawn from its own raster
@@ -46,7 +46,7 @@ private:
     static double Median(std::vector<double> ms);
 
     Bot& bot_;
-    Clock::time_point frameStart_;
+    Clock::time_point frameStart_;  // when the frame being run began
     std::vector<Frame> frames_;
     std::vector<Visit> visits_;
 };

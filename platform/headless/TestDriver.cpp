@@ -10,6 +10,7 @@
 namespace platform {
 
 void TestDriver::Frame() {
+    if (beforeFrame_) beforeFrame_();
     engine_.Frame(step_);
     if (afterFrame_) afterFrame_();
 }

@@ -26,6 +26,8 @@ public:
     void Frame();
     // Called after every frame the driver runs, e.g. to draw each one; empty to stop.
     void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
+    // Called before every frame the driver runs, e.g. to time it; empty to stop.
+    void SetBeforeFrame(std::function<void()> beforeFrame) { beforeFrame_ = std::move(beforeFrame); }
     void Frames(int count);
     // Whole frames covering `seconds` of unscaled time (1.8 s at 1/60 s is 108 frames).
     void Advance(float seconds);
@@ -51,7 +53,7 @@ public:
 private:
     Engine& engine_;
     float step_;
-    std::function<void()> afterFrame_;
+    std::function<void()> beforeFrame_, afterFrame_;
 };
 
 }  // namespace platform

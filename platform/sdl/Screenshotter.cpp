@@ -16,7 +16,7 @@ Screenshotter::Screenshotter() : libraries_(0) {}
 
 Screenshotter::~Screenshotter() = default;
 
-SDL_Surface& Screenshotter::Render(const Engine& engine, bool complete) {
+void Screenshotter::Prepare() {
     const Screen& screen = Screen::Current();
     if (!surface_ || surface_->w != screen.width() || surface_->h != screen.height()) {
         // Textures belong to their renderer: a new surface needs a new renderer and empty caches.
@@ -28,7 +28,13 @@ SDL_Surface& Screenshotter::Render(const Engine& engine, bool complete) {
         if (!renderer_) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
         frame_ = std::make_unique<FrameRenderer>(renderer_.get());
         frame_->SetRasterBudget(FrameRenderer::kFrameRasterBudgetMs);
+        // The pixels are touched once here, not by the first frame drawn.
+        SDL_FillRect(surface_.get(), nullptr, 0);
     }
+}
+
+SDL_Surface& Screenshotter::Render(const Engine& engine, bool complete) {
+    Prepare();
     frame_->Draw(engine, complete);
     SDL_RenderPresent(renderer_.get());
     return *surface_;

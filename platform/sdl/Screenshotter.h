@@ -28,6 +28,9 @@ public:
     // Draws the engine's current frame; the surface stays valid until the next call. A `complete` frame
     // has every sprite (a picture); otherwise it draws as the window does, within the frame's raster budget.
     SDL_Surface& Render(const Engine& engine, bool complete = true);
+    // Makes the surface and renderer for the current screen size now, as a window makes its renderer
+    // before its first frame, so that a first frame timed is not also the set-up.
+    void Prepare();
     // A PNG, or a BMP when the file ends in ".bmp". Empty on success, else what went wrong.
     std::string Save(const Engine& engine, const std::filesystem::path& file);
     // Saves "<name>.png" in `folder`. Names come from scripts, so only a plain file name (letters, digits,

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sdl/TextureLook.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -34,20 +36,43 @@ void QuadPainter::Draw(SDL_Texture* texture, const Affine2& toWindow, const Rect
     // cross product. A positive one is a mirror image, drawn flipped.
     const bool mirrored = ax.x * ay.y - ax.y * ay.x > 0;
 
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
     if (!mirrored && std::abs(angle) < 1e-3) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    } else {
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
-                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        Copy(texture, dst, tint);
+        return;
     }
+    Modulate(texture, tint, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void QuadPainter::DrawUpright(SDL_Texture* texture, Vector2 centre, float width, float height, SDL_Color tint) {
-    const SDL_FRect dst{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    Copy(texture, {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height}, tint);
+}
+
+void QuadPainter::Modulate(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode blend) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, blend);
+}
+
+void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint) {
+    const TextureLook* look = TextureLook::Of(texture);
+    if (look && look->flat) {
+        // One colour throughout: the blend of a tinted copy, as a filled rectangle. The software
+        // renderer fills with the arithmetic of its tinted copies, without a pixel of the texture to read.
+        // A copy rounds its rectangle to whole pixels as the fill does, but draws nothing under one.
+        if (static_cast<int>(dst.w) < 1 || static_cast<int>(dst.h) < 1) return;
+        const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+        const SDL_Color c{times(look->colour.r, tint.r), times(look->colour.g, tint.g), times(look->colour.b, tint.b),
+                          times(look->colour.a, tint.a)};
+        if (c.a == 0) return;
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    // An opaque picture drawn plain covers what is under it: a copy without a blend gives the same pixels.
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    Modulate(texture, tint, look && look->opaque && plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
@@ -63,8 +88,7 @@ void QuadPainter::DrawShape(SDL_Texture* texture, const Affine2& toWindow, const
     for (int i = 1; i + 1 < static_cast<int>(shape.size()); ++i)
         indices_.insert(indices_.end(), {0, i, i + 1});
     // Geometry is tinted by its vertices; a modulation left on the texture by a copy would apply twice.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    Modulate(texture, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
 }

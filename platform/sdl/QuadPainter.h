@@ -33,6 +33,10 @@ public:
     static SDL_Color Tint(Color color, float alpha);
 
 private:
+    // An upright copy of the whole texture into `dst`, in the cheapest way that gives its pixels.
+    void Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint);
+    static void Modulate(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode blend);
+
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -12,6 +12,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/sdl/SvgRaster.h"
+#include "platform/sdl/TextureLook.h"
 
 namespace platform::sdl {
 namespace {
@@ -31,21 +32,6 @@ void Prepare(SDL_Texture* texture) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
-// Whether no pixel of the surface lets what is under it show.
-bool HidesWhatIsUnder(const SDL_Surface& surface) {
-    Uint32 key = 0;
-    if (SDL_GetColorKey(const_cast<SDL_Surface*>(&surface), &key) == 0) return false;
-    const SDL_PixelFormat& format = *surface.format;
-    if (format.Amask == 0) return format.palette == nullptr;
-    if (format.BytesPerPixel != 4) return false;
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-        for (int x = 0; x < surface.w; ++x)
-            if ((row[x] & format.Amask) != format.Amask) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, bool worker)
@@ -56,6 +42,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, bool
     if (!white_)
         throw std::runtime_error(std::string("the renderer cannot make textures: ") + SDL_GetError());
     Prepare(white_.get());
+    whiteLook_ = TextureLook::Of(*pixel);
+    whiteLook_.AttachTo(white_.get());
     if (worker) worker_ = std::make_unique<RasterWorker>();
     finished_.reserve(16);
 }
@@ -222,7 +210,7 @@ bool TextureCache::Opaque(const SpriteAsset& sprite, float drawnWidth, float dra
     if (sprite.path.empty()) return true;  // the white texture, tinted
     const auto [width, height] = IsSvg(sprite.path) ? RasterSize(drawnWidth, drawnHeight) : std::pair<int, int>{0, 0};
     const Raster* raster = textures_.Find(Less::Tuple{sprite.path, width, height, 0});
-    return raster && raster->opaque;
+    return raster && raster->look.opaque;
 }
 
 SDL_Texture* TextureCache::GetExisting(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
@@ -263,8 +251,13 @@ TextureCache::Raster* TextureCache::Make(const SpriteAsset& sprite, int width, i
 TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::string& name, int width, int height,
                                          int turn, SurfacePtr surface, std::string error) {
     TexturePtr texture;
+    TextureLook look;
     if (surface) {
-        texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        look = TextureLook::Of(*surface);
+        // Kept in the layout they are drawn into, opaque pictures are copied, not blended, when plain.
+        if (look.opaque && surface->format->format != TextureLook::kOpaqueFormat)
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), TextureLook::kOpaqueFormat, 0));
+        if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (!texture) error = std::string("no texture: ") + SDL_GetError();
     }
     if (!texture) {
@@ -275,8 +268,9 @@ TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::str
     ++loads_;
     Prepare(texture.get());
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    const bool opaque = HidesWhatIsUnder(*surface);
-    return &textures_.Insert(Key{path, width, height, turn}, Raster{std::move(texture), false, opaque}, bytes);
+    Raster& raster = textures_.Insert(Key{path, width, height, turn}, Raster{std::move(texture), false, look}, bytes);
+    raster.look.AttachTo(raster.texture.get());
+    return &raster;
 }
 
 }  // namespace platform::sdl

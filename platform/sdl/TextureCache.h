@@ -15,6 +15,7 @@
 #include "platform/sdl/BudgetedCache.h"
 #include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/TextureLook.h"
 
 namespace platform::sdl {
 
@@ -110,7 +111,7 @@ private:
     struct Raster {
         TexturePtr texture;
         bool settled = false;  // asked for at a settled size at least once
-        bool opaque = false;   // every pixel of it is opaque
+        TextureLook look;      // the texture's user data points here
     };
 
     // `settled` counts the raster among those a run must make, once, off the cached path.
@@ -129,6 +130,7 @@ private:
 
     SDL_Renderer* renderer_;
     TexturePtr white_;
+    TextureLook whiteLook_;
     BudgetedCache<Key, Raster, Less> textures_;
     std::map<std::string, std::string, std::less<>> svgTexts_;
     std::set<std::string, std::less<>> broken_;

@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TextureLook.h"
 
 using namespace platform;
 using namespace platform::sdl;
@@ -147,6 +148,45 @@ TEST_F(CacheTest, RasterSizesAreTheDrawnPixelsWithinTheLimit) {
         EXPECT_EQ(w, c.wantW) << c.w;
         EXPECT_EQ(h, c.wantH) << c.h;
     }
+}
+
+TEST_F(CacheTest, EveryTextureMadeKnowsWhetherItIsOneColourOrOpaque) {
+    TextureCache cache(renderer_.get());
+    const auto svg = [](const std::string& body) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">" + body + "</svg>";
+    };
+    struct Case {
+        std::string name, svg;
+        bool flat, opaque;
+    };
+    const Case cases[] = {
+        {"dim", svg(R"(<rect width="40" height="20" fill="#1E1428" opacity="0.6"/>)"), true, false},
+        {"wall", svg(R"(<rect width="40" height="20" fill="#102030"/>)"), true, true},
+        {"split", TwoColourSvg(40, 20), false, true},
+        {"badge", svg(R"(<circle cx="20" cy="10" r="8" fill="#102030"/>)"), false, false},
+    };
+    for (const Case& c : cases) {
+        const Sprite sprite = SpriteFile(c.name, files_.Write(c.name + ".svg", c.svg), 40, 20);
+        SDL_Texture* texture = cache.Get(*sprite, 80, 40);
+        ASSERT_NE(texture, nullptr) << c.name;
+        const TextureLook* look = TextureLook::Of(texture);
+        ASSERT_NE(look, nullptr) << c.name;
+        EXPECT_EQ(look->flat, c.flat) << c.name;
+        EXPECT_EQ(look->opaque, c.opaque) << c.name;
+        EXPECT_EQ(cache.Opaque(*sprite, 80, 40), c.opaque) << c.name;
+        Uint32 format = 0;
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+        if (c.opaque) {
+            EXPECT_EQ(format, TextureLook::kOpaqueFormat) << c.name << ": kept in the layout it is copied into";
+        }
+    }
+    const TextureLook* dim = TextureLook::Of(cache.Get(*SpriteFile("dim", files_.path() / "dim.svg", 40, 20), 80, 40));
+    // The rasteriser keeps colours premultiplied: they come back a step or two off.
+    EXPECT_TRUE(Near(dim->colour, {0x1E, 0x14, 0x28, 153}, 3));
+    EXPECT_NEAR(dim->colour.a, 153, 1);
+    const TextureLook* white = TextureLook::Of(cache.White());
+    ASSERT_NE(white, nullptr);
+    EXPECT_TRUE(white->flat && white->opaque);
 }
 
 TEST_F(CacheTest, PngSpritesAreDecodedOnceWhateverTheSize) {

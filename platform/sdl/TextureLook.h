@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+// What a texture's pixels are, found once when it is made, so that a draw can take the cheapest way SDL
+// has to the same picture: a flat colour is a filled rectangle, an opaque picture a plain copy. The look
+// rides on the texture (its user data) and must live as long as the texture.
+struct TextureLook {
+    bool opaque = false;  // no pixel lets anything under it show
+    bool flat = false;    // every pixel is `colour`
+    SDL_Color colour{};
+
+    static TextureLook Of(const SDL_Surface& surface);
+    // Null for a texture that was never given a look (text, say): it is drawn the general way.
+    static const TextureLook* Of(SDL_Texture* texture) {
+        return static_cast<const TextureLook*>(SDL_GetTextureUserData(texture));
+    }
+    void AttachTo(SDL_Texture* texture) const { SDL_SetTextureUserData(texture, const_cast<TextureLook*>(this)); }
+
+    // The layout opaque pictures are kept in: the software renderer's own, so a plain copy of one is a
+    // copy of rows and not a blend or a conversion of every pixel.
+    static constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_ARGB8888;
+};
+
+}  // namespace platform::sdl

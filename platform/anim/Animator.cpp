@@ -47,6 +47,19 @@ float Animator::normalizedTime() const {
     return length > 0 ? time_ / length : 1.0f;
 }
 
+bool Animator::ScaleMoving(Vector2& rest) const {
+    if (current_ < 0 || speed <= 0 || !isActiveAndEnabled()) return false;
+    const AnimatorState& state = controller.states[current_];
+    if (state.scale.empty()) return false;
+    if (state.loop) {
+        rest = state.scale.front().value;
+        return true;
+    }
+    if (time_ >= state.scale.back().time) return false;
+    rest = state.scale.back().value;
+    return true;
+}
+
 void Animator::OnEnable() {
     triggers_.clear();
     if (!controller.states.empty()) Enter(0);

@@ -36,6 +36,10 @@ public:
     float normalizedTime() const;
     // Of the last alpha key applied; the renderer multiplies it into the object and its children.
     float alpha() const { return alpha_; }
+    // Whether the current state is still changing the object's scale: a scale track that loops, or one
+    // short of its end, while the animator runs. If so `rest` is the scale the object comes back to (a
+    // loop's first key) or ends at (the last key).
+    bool ScaleMoving(Vector2& rest) const;
 
     void OnEnable() override;
     void Update() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -65,9 +66,10 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
         hidden_ = i < first;
         const Affine2 canvasToWindow = worldToWindow_ * Affine2::World(canvas->transform());
         canvasScale_ = canvasToWindow.YAxis().Length();
-        // The canvas's own scale is in the canvas scale; its tween, if any, only marks everything moving.
+        // The canvas's own scale is in the canvas scale; its tween or animation, if any, only marks everything
+        // moving.
         Vector2 unused;
-        DrawTree(canvas->gameObject(), canvasToWindow, {{1, 1}, Tweened(canvas->gameObject(), unused)});
+        DrawTree(canvas->gameObject(), canvasToWindow, {{1, 1}, ScaleMoving(canvas->gameObject(), unused)});
     }
     hidden_ = false;
     for (const SceneObject* root : world.roots()) DrawLooseParticles(*root);
@@ -112,20 +114,25 @@ bool SceneRenderer::CoversView(const Image& image, const Affine2& toWindow) {
     return !image.sprite || textures_.Opaque(*image.sprite, rect.width * ax.Length(), rect.height * ay.Length());
 }
 
-bool SceneRenderer::Tweened(const SceneObject& object, Vector2& rest) const {
+bool SceneRenderer::ScaleMoving(const SceneObject& object, Vector2& rest) const {
     const ObjectId id = object.id();
     const auto tween = std::find_if(restScales_.begin(), restScales_.end(),
                                     [id](const RestScale& r) { return r.object == id; });
-    if (tween == restScales_.end()) return false;
-    rest = tween->scale;
-    return true;
+    if (tween != restScales_.end()) {
+        rest = tween->scale;
+        return true;
+    }
+    for (const auto& component : object.components())
+        if (const auto* animator = dynamic_cast<const Animator*>(component.get()))
+            if (animator->ScaleMoving(rest)) return true;
+    return false;
 }
 
 SceneRenderer::Rest SceneRenderer::RestOf(const SceneObject& child, Rest parent) const {
     const Vector3 own = child.transform().localScale;
     Vector2 scale{own.x, own.y};
-    const bool tweened = Tweened(child, scale);
-    return {{parent.scale.x * std::abs(scale.x), parent.scale.y * std::abs(scale.y)}, parent.tweened || tweened};
+    const bool moving = ScaleMoving(child, scale);
+    return {{parent.scale.x * std::abs(scale.x), parent.scale.y * std::abs(scale.y)}, parent.moving || moving};
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow, Rest rest) {
@@ -204,21 +211,21 @@ SDL_Texture* SceneRenderer::SpriteTexture(const Image& image, const QuadPainter:
                                           float drawnHeight, Rest rest) {
     const auto [width, height] = TextureCache::RasterSize(drawnWidth, drawnHeight);
     const Sighting seen = Seen(image, width, height);
-    if (seen == Sighting::Resting && !rest.tweened) return textures_.Get(*image.sprite, drawnWidth, drawnHeight);
+    if (seen == Sighting::Resting && !rest.moving) return textures_.Get(*image.sprite, drawnWidth, drawnHeight);
     // Seen for the first time, a sprite may be about to move (a Start that scales it down to pop it in):
     // with no raster yet it waits a frame to show whether its size rests, rather than be made at a size
     // it may never have again.
-    if (seen == Sighting::New && !rest.tweened && textures_.budgeted())
+    if (seen == Sighting::New && !rest.moving && textures_.budgeted())
         return textures_.GetExisting(*image.sprite, drawnWidth, drawnHeight);
     const Vector2 restScale = RestingScale(rest);
     return textures_.GetMoving(*image.sprite, drawnWidth, drawnHeight, rect.width * canvasScale_ * restScale.x,
                                rect.height * canvasScale_ * restScale.y);
 }
 
-// Under a scale tween the scale it comes to rest at is known, unless it shrinks away. A size that moves
-// otherwise (an animation, a page turning) most often rests where nothing scales it.
+// Under a scale tween or an animation the scale it comes to rest at is known, unless it shrinks away. A
+// size that moves otherwise (a page turning) most often rests where nothing scales it.
 Vector2 SceneRenderer::RestingScale(Rest rest) {
-    if (rest.tweened && rest.scale.x * canvasScale_ >= 0.01f && rest.scale.y * canvasScale_ >= 0.01f)
+    if (rest.moving && rest.scale.x * canvasScale_ >= 0.01f && rest.scale.y * canvasScale_ >= 0.01f)
         return rest.scale;
     return {1, 1};
 }
@@ -274,12 +281,12 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow, Rest res
     const int column = anchor % 3, row = anchor / 3;  // left, centre, right; upper, middle, lower
     const auto align = static_cast<TextCache::Align>(column);
     const Sighting seen = Seen(text, pixels, wrap);
-    const bool settled = seen == Sighting::Resting && !rest.tweened;
+    const bool settled = seen == Sighting::Resting && !rest.moving;
     const Vector2 restScale = RestingScale(rest);
     const int restPixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * canvasScale_ * restScale.y));
     const int restWrap = static_cast<int>(std::lround(rect.width * canvasScale_ * restScale.x));
     // New text waits a frame for its size as a new sprite does.
-    const bool wait = seen == Sighting::New && !rest.tweened && textures_.budgeted();
+    const bool wait = seen == Sighting::New && !rest.moving && textures_.budgeted();
     const TextCache::Image rendered =
         settled ? text_.Get(font->path, pixels, text.text, wrap, align)
                 : text_.GetMoving(font->path, pixels, text.text, align, restPixels, restWrap, !wait);

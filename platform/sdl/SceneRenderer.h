@@ -54,11 +54,11 @@ private:
         int width = 0, height = 0;
     };
 
-    // How an object's size is moving: the product of the scales down to it with each tweened scale at
-    // its resting value, and whether a scale tween runs on it or above it.
+    // How an object's size is moving: the product of the scales down to it with each moving scale at its
+    // resting value, and whether a scale tween or an animation's scale track runs on it or above it.
     struct Rest {
         Vector2 scale{1, 1};
-        bool tweened = false;
+        bool moving = false;
     };
     struct RestScale {
         ObjectId object;
@@ -72,8 +72,9 @@ private:
     Rest RestOf(const SceneObject& child, Rest parent) const;
     // What the object's scales multiply to once it rests.
     Vector2 RestingScale(Rest rest);
-    // Whether a scale tween runs on `object`; if so `rest` is where it ends.
-    bool Tweened(const SceneObject& object, Vector2& rest) const;
+    // Whether a scale tween or an animation changes the scale of `object`; if so `rest` is the scale it
+    // comes to rest at.
+    bool ScaleMoving(const SceneObject& object, Vector2& rest) const;
     SDL_Texture* SpriteTexture(const Image& image, const QuadPainter::Rect& rect, float drawnWidth,
                                float drawnHeight, Rest rest);
     bool OnScreen(const Affine2& toWindow, const QuadPainter::Rect& rect) const;

@@ -174,6 +174,13 @@ SDL_Texture* TextureCache::GetMoving(const SpriteAsset& sprite, float drawnWidth
                                      float restWidth, float restHeight) {
     if (sprite.path.empty() || !IsSvg(sprite.path)) return FindOrMake(sprite, drawnWidth, drawnHeight, false);
     if (SDL_Texture* nearest = Nearest(sprite.path, drawnWidth, drawnHeight)) return nearest;
+    // A raster of the sprite on its way will do for a size that moves: a second flickering flame of
+    // another size does not ask for one of its own.
+    const auto onItsWay = pending_.lower_bound(Less::Tuple{sprite.path, INT_MIN, INT_MIN, INT_MIN});
+    if (deadline_ != 0 && onItsWay != pending_.end() && onItsWay->first.path == sprite.path) {
+        ++deferred_;
+        return nullptr;
+    }
     return FindOrMake(sprite, restWidth, restHeight, false);
 }
 

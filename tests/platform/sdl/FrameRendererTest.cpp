@@ -2,6 +2,7 @@
 
 #include "SdlTestSupport.h"
 #include "platform/ads/AdService.h"
+#include "platform/anim/Animator.h"
 #include "platform/gui/DebugGui.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/FrameRenderer.h"
@@ -146,6 +147,47 @@ TEST_F(FrameRendererTest, APopInMakesItsRasterAndFontOnceAtTheSizeItRestsAt) {
         EXPECT_TRUE(Near(PixelAt(*target, 640 - 80, 360 + 60), kRed));
         EXPECT_TRUE(Near(PixelAt(*target, 640 + 80, 360 + 60), kBlue));
         EXPECT_TRUE(Near(PixelAt(*target, 640 - 95, 360 + 60), kBlack));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+// Two flames of one sprite, of two sizes, flickering by a looping animation that swells them slowly (so a
+// rounded size holds for frames at a time): neither ever rests, so the sprite is made once, at the size
+// the first comes back to, and both are drawn from it.
+TEST_F(FrameRendererTest, AnAnimatedSizeNeverSettlesAndSharesOneRaster) {
+    sdl::SdlLibraries libraries(0);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        sdl::FrameRenderer frame(renderer);
+        frame.SetRasterBudget(sdl::FrameRenderer::kFrameRasterBudgetMs);
+        const auto svg = files_.Write("flame.svg", TwoColourSvg(40, 50));
+        AnimatorState pulse;
+        pulse.name = "Flicker";
+        pulse.loop = true;
+        pulse.scale = {{0, {1, 1}}, {1, {1.05f, 1.05f}}, {2, {1, 1}}};
+        for (const auto& [name, x, height] : {std::tuple{"Big", -200.0f, 100.0f}, std::tuple{"Small", 200.0f, 90.0f}}) {
+            Image& flame = AddImage(name, {x, 0}, {80, height}, {1, 1, 1, 1});
+            flame.sprite = SpriteFile("flame", svg, 40, 50);
+            Animator& flicker = flame.gameObject().AddComponent<Animator>();
+            flicker.controller.states = {pulse};
+            flicker.Play("Flicker");
+        }
+        for (int i = 0; i < 240; ++i) {
+            engine_.Frame(1.0f / 60);
+            frame.Draw(engine_);
+            frame.LetRastersCatchUp(16);
+        }
+        EXPECT_EQ(frame.textures().rasterised(), 1);
+        EXPECT_EQ(frame.textures().settledSizes(), 0u);
+        EXPECT_EQ(frame.textures().restlessSprites(), 1u);
+        // Both are drawn, each at its own size: red left of its middle, blue right.
+        SDL_RenderPresent(renderer);
+        for (const float x : {640.0f - 200, 640.0f + 200}) {
+            EXPECT_TRUE(Near(PixelAt(*target, static_cast<int>(x) - 20, 360), kRed)) << x;
+            EXPECT_TRUE(Near(PixelAt(*target, static_cast<int>(x) + 20, 360), kBlue)) << x;
+        }
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);

@@ -29,6 +29,8 @@ public:
     void Draw(const Engine& engine, bool complete = false);
     // Milliseconds a frame may spend rasterising (0: no limit, the start state).
     void SetRasterBudget(double ms) { rasterBudgetMs_ = ms; }
+    // See SceneRenderer::UseTurnedRasters: on for the software renderer, off where a GPU turns textures.
+    void UseTurnedRasters(bool use) { scene_.UseTurnedRasters(use); }
     // Gives rasters on their way up to `ms` milliseconds to arrive (see TextureCache::LetRastersCatchUp).
     void LetRastersCatchUp(double ms) { textures_.LetRastersCatchUp(ms); }
     // Whether the last frame drew every sprite it could: none was left for a later frame.

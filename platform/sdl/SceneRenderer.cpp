@@ -163,6 +163,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow, Rest 
 
 bool SceneRenderer::DrawTurned(const SpriteAsset& sprite, const Affine2& toWindow, const QuadPainter::Rect& rect,
                                float drawnWidth, float drawnHeight, SDL_Color tint) {
+    if (!turnedRasters_) return false;
     const Vector2 ax = toWindow.XAxis(), ay = toWindow.YAxis();
     // Only a plain turn: no mirror, no shear, and a turn there is.
     const bool mirrored = ax.x * ay.y - ax.y * ay.x > 0;

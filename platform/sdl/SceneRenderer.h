@@ -41,6 +41,11 @@ public:
 
     SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& text);
 
+    // Whether art that repeats as it turns is drawn from rasters made turned (on by default). They pay
+    // off where turning a texture is costly, on SDL's software renderer; a GPU turns a texture as it
+    // draws it, there they would only cost rasterising and texture memory.
+    void UseTurnedRasters(bool use) { turnedRasters_ = use; }
+
     // Nothing is drawn without a main camera. The running scale tweens tell which sizes are still moving
     // and where they will rest.
     void Draw(const World& world, const AssetDatabase& assets, const TweenRunner& tweens,
@@ -84,8 +89,8 @@ private:
     Sighting Seen(const Component& graphic, int width, int height);
     void DrawImage(const Image& image, const Affine2& toWindow, Rest rest);
     // Art that repeats as it turns (a sunburst) drawn turned from an upright blit of a raster made turned:
-    // false when the sprite does not repeat, is not turned, or its turned raster is on its way. Under a
-    // cover (hidden) the rasters are asked for and nothing is painted.
+    // false when turned rasters are off, the sprite does not repeat, is not turned, or its turned raster is
+    // on its way. Under a cover (hidden) the rasters are asked for and nothing is painted.
     bool DrawTurned(const SpriteAsset& sprite, const Affine2& toWindow, const QuadPainter::Rect& rect,
                     float drawnWidth, float drawnHeight, SDL_Color tint);
     void DrawText(const Text& text, const Affine2& toWindow, Rest rest);
@@ -100,6 +105,7 @@ private:
     float canvasScale_ = 1;  // window pixels per unit of the canvas being drawn, before any object's scale
     float viewLeft_ = 0, viewTop_ = 0, viewRight_ = 0, viewBottom_ = 0;
     bool hidden_ = false;  // walking a canvas that something opaque hides: rasters asked for, nothing painted
+    bool turnedRasters_ = true;
     std::vector<DrawnSize> drawnSizes_;
     std::vector<RestScale> restScales_;  // this frame's scale tweens
     std::vector<Canvas*> canvases_;

@@ -50,6 +50,7 @@ SdlApp::SdlApp(Engine& engine, const WindowOptions& options)
 
     frame_ = std::make_unique<FrameRenderer>(renderer_.get());
     frame_->SetRasterBudget(FrameRenderer::kFrameRasterBudgetMs);
+    frame_->UseTurnedRasters((info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
 SdlApp::~SdlApp() {

@@ -198,6 +198,27 @@ TEST_F(SceneRendererTest, RepeatingArtTurnsFromRastersMadeTurned) {
     EXPECT_EQ(shooter_.frame()->textures().rasterised(), made) << "a turn seen again is not made again";
 }
 
+// Where the renderer turns textures itself (a GPU, the browser's WebGL), repeating art is drawn turned
+// from its one upright raster: no turned rasters are made, and the picture is the same.
+TEST_F(SceneRendererTest, WithoutTurnedRastersRepeatingArtTurnsFromItsUprightRaster) {
+    Image& turning = AddImage("Turning", {0, 0}, {200, 200}, {1, 1, 1, 1});
+    turning.sprite = SpriteFile("turning", files_.Write("turning.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" data-turn-symmetry=\"2\">"
+        "<rect x=\"0\" y=\"80\" width=\"200\" height=\"40\" fill=\"#ff0000\"/></svg>"), 200, 200);
+    Render();
+    shooter_.frame()->UseTurnedRasters(false);
+    const int made = shooter_.frame()->textures().rasterised();
+    for (const float z : {-30.0f, 50.0f, 100.0f, 250.0f}) {
+        turning.transform().localEulerAngles = {0, 0, z};
+        const SDL_Surface& s = Render();
+        const float rad = z * 3.14159265f / 180;
+        const int dx = static_cast<int>(std::cos(rad) * 70), dy = static_cast<int>(std::sin(rad) * 70);
+        EXPECT_TRUE(Near(PixelAt(s, 640 + dx, 360 - dy), kRed, 24)) << "the bar lies along the turn " << z;
+        EXPECT_TRUE(Near(PixelAt(s, 640 - dy, 360 - dx), kBlack, 24)) << "and not across it, turned " << z;
+    }
+    EXPECT_EQ(shooter_.frame()->textures().rasterised(), made) << "no turned raster is made";
+}
+
 // A canvas wholly hidden by an opaque one over it (the loading cover) is not painted, but the rasters it
 // will need are still made; a see-through or partial cover hides nothing.
 TEST_F(SceneRendererTest, ACanvasUnderAnOpaqueCoverIsNotPaintedButItsRastersAreMade) {

@@ -70,9 +70,21 @@ void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tin
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
+    if (look && look->visible.w == 0) return;  // nothing in it to see
     // An opaque picture drawn plain covers what is under it: a copy without a blend gives the same pixels.
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     Modulate(texture, tint, look && look->opaque && plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // Copied pixel for pixel (the renderer drops the fractions of the rectangle), a wholly see-through
+    // pixel leaves what is under it as it was: only the part inside the see-through margin is copied.
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    if (look && static_cast<int>(dst.w) == look->width && static_cast<int>(dst.h) == look->height &&
+        (look->visible.w < look->width || look->visible.h < look->height)) {
+        const SDL_Rect& v = look->visible;
+        const SDL_FRect part{static_cast<float>(x + v.x), static_cast<float>(y + v.y), static_cast<float>(v.w),
+                             static_cast<float>(v.h)};
+        SDL_RenderCopyF(renderer_, texture, &v, &part);
+        return;
+    }
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 

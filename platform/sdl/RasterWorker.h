@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/TextureLook.h"
 
 namespace platform::sdl {
 
@@ -32,6 +33,7 @@ public:
     struct Done {
         Job job;
         SurfacePtr surface;  // null on failure, with `error` set
+        TextureLook look;    // of `surface`, looked at here rather than on the main thread
         bool readBack = false;
         std::string error;
     };

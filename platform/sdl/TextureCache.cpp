@@ -104,7 +104,7 @@ bool TextureCache::Post(const SpriteAsset& sprite, int width, int height, int tu
     std::string error;
     const std::string* text = broken_.contains(sprite.path) ? nullptr : SvgText(sprite.path, error);
     if (!text) {
-        if (!error.empty()) Keep(sprite.path, sprite.name, width, height, turn, nullptr, error);
+        if (!error.empty()) Keep(sprite.path, sprite.name, width, height, turn, nullptr, {}, error);
         return false;
     }
     pending_.emplace(Key{sprite.path, width, height, turn}, settled);
@@ -123,7 +123,8 @@ void TextureCache::TakeFinished(bool wait) {
         pending_.erase(it);
         if (done.surface) ++(done.readBack ? readBack_ : rasterised_);
         Raster* raster =
-            Keep(job.path, job.name, job.width, job.height, job.turn, std::move(done.surface), std::move(done.error));
+            Keep(job.path, job.name, job.width, job.height, job.turn, std::move(done.surface), done.look,
+                 std::move(done.error));
         if (raster && settled) {
             raster->settled = true;
             ++settledSizes_;
@@ -252,20 +253,18 @@ TextureCache::Raster* TextureCache::Make(const SpriteAsset& sprite, int width, i
     if (broken_.contains(sprite.path)) return nullptr;
     std::string error;
     SurfacePtr surface = Decode(sprite, width, height, turn, error);
-    return Keep(sprite.path, sprite.name, width, height, turn, std::move(surface), std::move(error));
+    const TextureLook look = TextureLook::Ready(surface);
+    return Keep(sprite.path, sprite.name, width, height, turn, std::move(surface), look, std::move(error));
 }
 
 TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::string& name, int width, int height,
-                                         int turn, SurfacePtr surface, std::string error) {
+                                         int turn, SurfacePtr surface, const TextureLook& look, std::string error) {
     TexturePtr texture;
-    TextureLook look;
     if (surface) {
-        look = TextureLook::Of(*surface);
-        // Kept in the layout they are drawn into, opaque pictures are copied, not blended, when plain.
-        if (look.opaque && surface->format->format != TextureLook::kOpaqueFormat)
-            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), TextureLook::kOpaqueFormat, 0));
-        if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (!texture) error = std::string("no texture: ") + SDL_GetError();
+    } else if (error.empty()) {
+        error = std::string("no pixels: ") + SDL_GetError();  // dropped when made ready
     }
     if (!texture) {
         if (broken_.insert(path).second)

@@ -138,6 +138,44 @@ TEST_F(QuadPainterTest, AnOpaquePictureIsCopiedUnblendedOnlyWhenDrawnPlain) {
     }
 }
 
+TEST_F(QuadPainterTest, APictureWithASeeThroughMarginCopiesTheSamePixels) {
+    // A picture in the middle of a wholly see-through margin whose colours are not black.
+    SurfacePtr art = Pattern(16, 12, SDL_PIXELFORMAT_RGBA32);
+    for (const SDL_Rect margin : {SDL_Rect{0, 0, 16, 3}, SDL_Rect{0, 3, 5, 9}, SDL_Rect{12, 3, 4, 9}})
+        SDL_FillRect(art.get(), &margin, SDL_MapRGBA(art->format, 200, 90, 10, 0));
+    const SDL_Rect soft{6, 5, 3, 3};
+    SDL_FillRect(art.get(), &soft, SDL_MapRGBA(art->format, 20, 90, 210, 100));
+    const TextureLook look = TextureLook::Of(*art);
+    ASSERT_EQ(look.visible.x, 5);
+    ASSERT_EQ(look.visible.y, 3);
+    ASSERT_EQ(look.visible.w, 7);
+    ASSERT_EQ(look.visible.h, 9);
+    const TexturePtr general = Texture(*art);
+    const TexturePtr trimmed = Texture(*art);
+    look.AttachTo(trimmed.get());
+
+    const QuadPainter::Rect rects[] = {
+        {10, 10, 16, 12}, {3.6f, 5.2f, 16, 12}, {-7.5f, -3.25f, 16.9f, 12.5f}, {-2.5f, 37.5f, 16, 12},
+        {55, 40, 16, 12}, kRects[1]};
+    for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{255, 255, 255, 100}, SDL_Color{90, 200, 30, 255}})
+        for (const QuadPainter::Rect& rect : rects)
+            EXPECT_EQ(Off(Picture(general.get(), rect, tint), Picture(trimmed.get(), rect, tint)), 0)
+                << "tint alpha " << int(tint.a) << ", rect at " << rect.x << ", " << rect.y << " size " << rect.width;
+
+    // Nothing to see at all: nothing is drawn, whatever the size or tint.
+    SurfacePtr clear = Filled(SDL_PIXELFORMAT_RGBA32, {9, 9, 9, 0});
+    SDL_FillRect(clear.get(), &soft, SDL_MapRGBA(clear->format, 50, 60, 70, 0));
+    const TexturePtr empty = Texture(*clear);
+    const TextureLook none = TextureLook::Of(*clear);
+    EXPECT_EQ(none.visible.w, 0);
+    none.AttachTo(empty.get());
+    SDL_RenderCopy(renderer_.get(), under_.get(), nullptr, nullptr);
+    SDL_RenderFlush(renderer_.get());
+    const auto* pixels = static_cast<const Uint32*>(target_->pixels);
+    const std::vector<Uint32> before(pixels, pixels + kW * kH);
+    EXPECT_EQ(Off(before, Picture(empty.get(), kRects[1], {255, 255, 255, 255})), 0);
+}
+
 TEST(TextureLookTest, APictureIsFlatWhenEveryPixelIsOneColourAndOpaqueWhenNoneLetsThrough) {
     struct Case {
         SurfacePtr surface;

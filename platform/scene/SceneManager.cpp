@@ -4,7 +4,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/scene/JsonFile.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace platform {
@@ -78,12 +77,22 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(int buildIndex, LoadSceneMod
     return operation;
 }
 
+namespace {
+std::string SceneFile(const std::string& name) { return "scenes/" + name + ".json"; }
+}  // namespace
+
+void SceneManager::Prefetch(std::string_view name) {
+    if (manifest_.IndexOf(name) < 0) return;
+    const std::string file = SceneFile(std::string(name));
+    prefetch_.Start(contentDir_ / file, file);
+}
+
 void SceneManager::ProcessPending() {
     std::vector<Request> requests;
     requests.swap(pending_);
     for (const Request& r : requests) {
         const std::string name = manifest_.NameAt(r.buildIndex);
-        const std::string file = "scenes/" + name + ".json";
+        const std::string file = SceneFile(name);
         Load(contentDir_ / file, file, Scene{name, r.buildIndex, 0}, r.mode);
         if (r.operation) r.operation->Finish();
     }
@@ -98,7 +107,7 @@ std::vector<SceneProblem> SceneManager::Load(const std::filesystem::path& path, 
                                              Scene scene, LoadSceneMode mode) {
     SceneLoader loader(world_, assets_, prefabs_);
     std::vector<SceneProblem> unreadable;
-    const std::optional<nlohmann::json> json = JsonFile::Read(path, file, unreadable);
+    const std::optional<nlohmann::json> json = prefetch_.Read(path, file, unreadable);
     if (!json) {
         // Nothing to put in its place: the loaded scenes stay as they are.
         for (SceneProblem& p : unreadable) loader.problems().Add(std::move(p));

@@ -10,6 +10,7 @@
 #include "platform/scene/Manifest.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/ScenePrefetch.h"
 #include "platform/scene/SceneProblem.h"
 
 namespace platform {
@@ -53,6 +54,12 @@ public:
     std::vector<SceneProblem> LoadSceneFile(const std::filesystem::path& file,
                                             LoadSceneMode mode = LoadSceneMode::Single);
 
+    // Starts reading and parsing a listed scene's file off the frame, for a load asked for soon (a loading
+    // cover coming up); the load then only builds it. A scene that is not listed is left to the load to
+    // report. Without threads it does nothing.
+    void Prefetch(std::string_view name);
+    const ScenePrefetch& prefetched() const { return prefetch_; }
+
     // Performs the loads asked for before this call; loads asked for while it runs wait for the next one.
     void ProcessPending();
 
@@ -84,6 +91,7 @@ private:
     Manifest manifest_;
     PrefabLibrary prefabs_;
     Resources resources_;
+    ScenePrefetch prefetch_;
     std::vector<Request> pending_;
     std::vector<Scene> loaded_;
     Scene active_;

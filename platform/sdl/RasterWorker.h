@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Threads.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextureLook.h"
 
@@ -18,11 +19,7 @@ namespace platform::sdl {
 // (the browser's) has no worker, and the cache rasterises within each frame's budget instead.
 class RasterWorker {
 public:
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    static constexpr bool kAvailable = false;
-#else
-    static constexpr bool kAvailable = true;
-#endif
+    static constexpr bool kAvailable = kHaveThreads;
 
     struct Job {
         std::string path, name;  // the sprite's file and name

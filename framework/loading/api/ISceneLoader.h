@@ -18,6 +18,8 @@ public:
     virtual void LoadScene(std::int32_t index, LoadMode loadMode) = 0;
     virtual SceneLoadOperation LoadSceneAsync(const std::string& name, LoadMode loadMode) = 0;
     virtual SceneLoadOperation LoadSceneAsync(std::int32_t index, LoadMode loadMode) = 0;
+    // A hint that `name` is about to be loaded: a loader may start reading it. Loading works without it.
+    virtual void PrefetchScene(const std::string& name) { (void)name; }
 };
 
 }  // namespace Tovarix::LoadingScreen::Api

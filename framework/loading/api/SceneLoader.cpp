@@ -37,6 +37,8 @@ SceneLoadOperation SceneLoader::LoadSceneAsync(const std::string& name, LoadMode
     return SceneLoadOperation(Scenes().LoadSceneAsync(name, EngineMode(loadMode)));
 }
 
+void SceneLoader::PrefetchScene(const std::string& name) { Scenes().Prefetch(name); }
+
 SceneLoadOperation SceneLoader::LoadSceneAsync(std::int32_t index, LoadMode loadMode) {
     return SceneLoadOperation(Scenes().LoadSceneAsync(index, EngineMode(loadMode)));
 }

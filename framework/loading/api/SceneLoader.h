@@ -19,6 +19,8 @@ public:
     void LoadScene(std::int32_t index, LoadMode loadMode) override;
     SceneLoadOperation LoadSceneAsync(const std::string& name, LoadMode loadMode) override;
     SceneLoadOperation LoadSceneAsync(std::int32_t index, LoadMode loadMode) override;
+    // The engine reads and parses the scene file off the frame, for the load that follows.
+    void PrefetchScene(const std::string& name) override;
 };
 
 }  // namespace Tovarix::LoadingScreen::Api

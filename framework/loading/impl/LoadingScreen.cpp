@@ -67,6 +67,8 @@ void LoadingScreen::HideLoadingScreen() { SetActive(_canvas, false); }
 
 Routine LoadingScreen::Loading(std::string name, bool showAd) {
     _isLoading = true;
+    // Read while the cover's second passes, so the load frame only builds the scene.
+    _sceneLoader->PrefetchScene(name);
     ShowLoadingScreen();
     ShowBlackOverlay();
     _currentProgress = 0;

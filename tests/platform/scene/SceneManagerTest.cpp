@@ -136,6 +136,23 @@ TEST_F(SceneManagerTest, UnknownSceneIsOneErrorAndNoChange) {
     }
 }
 
+// A scene read ahead loads as one read at the load; a name the manifest does not list is left to the load to
+// report, and a prefetch nobody loads changes nothing.
+TEST_F(SceneManagerTest, APrefetchedSceneLoadsAsAnyOther) {
+    LogCapture log;
+    scenes.Prefetch("Nowhere");
+    EXPECT_EQ(scenes.prefetched().waiting(), 0u);
+    scenes.Prefetch("Boot");
+    EXPECT_EQ(world.objectCount(), 0u);
+    EXPECT_EQ(scenes.sceneCount(), 0);
+    scenes.LoadScene("Boot");
+    EndFrame();
+    EXPECT_EQ(scenes.prefetched().waiting(), 0u);
+    EXPECT_EQ(scenes.GetActiveScene().name, "Boot");
+    EXPECT_EQ(CountNamed("BootOnly"), 1);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(SceneManagerTest, UnreadableSceneFileKeepsTheLoadedScene) {
     scenes.LoadScene("Boot");
     EndFrame();

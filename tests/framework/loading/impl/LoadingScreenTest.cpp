@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/loading/LoadingWorld.h"
+#include "platform/core/Threads.h"
 
 using namespace loadingtest;
 using Tovarix::LoadingScreen::Impl::LoadingScreen;
@@ -104,6 +105,15 @@ TEST_F(LoadingScreenTest, EachSequenceKeepsTheCoverForItsWaits) {
             EXPECT_EQ(ScreenLogs(), 0);
         }
     }
+}
+
+// The scene behind the cover is read while the cover's second passes, not in the frame it loads.
+TEST_F(LoadingScreenTest, TheCoverReadsItsSceneAheadOfTheLoad) {
+    LoadingScreen& screen = Place();
+    screen.LoadSceneAndShowLoadingScreen("Home", false);
+    EXPECT_EQ(engine.scenes.prefetched().waiting(), platform::kHaveThreads ? 1u : 0u);
+    ASSERT_NE(FramesUntil([&] { return Scene() == "Home"; }), -1);
+    EXPECT_EQ(engine.scenes.prefetched().waiting(), 0u);
 }
 
 TEST_F(LoadingScreenTest, AFakeLoadingScreenReportsItsProgressAsItGoes) {

@@ -81,10 +81,11 @@ void RenderStats::Print(std::ostream& out) const {
     for (const Visit& v : visits_) {
         if (v.end <= v.firstFrame) continue;
         const double steady = Steady(v.scene);
-        double sceneWorst = 0;
+        double sceneWorst = 0, coveredWorst = 0;
         std::size_t painted = v.end, complete = v.end;
         for (std::size_t i = v.firstFrame; i < v.end; ++i) {
             sceneWorst = std::max(sceneWorst, frames_[i].ms);
+            if (i > v.firstFrame && !frames_[i].painted) coveredWorst = std::max(coveredWorst, frames_[i].ms);
             if (painted == v.end && frames_[i].painted) painted = i;
             if (painted != v.end && complete == v.end && frames_[i].complete) complete = i;
         }
@@ -101,6 +102,11 @@ void RenderStats::Print(std::ostream& out) const {
             out << line;
         } else {
             out << "never painted, ";
+        }
+        if (painted != v.firstFrame) {
+            std::snprintf(line, sizeof line, "worst covered frame after it %.2f ms (%.1fx), ", coveredWorst,
+                          ratio(coveredWorst, steady));
+            out << line;
         }
         if (painted < v.end) {
             if (complete < v.end)

@@ -20,7 +20,8 @@ public:
     // One line: frames, median and worst frame time, rasterisations, textures created, fonts opened; then
     // a line a scene visit: the frame it loaded in (the scene drawn under the loading cover, or on screen
     // when no cover hides the switch) and the first frame that painted it for the player, each against the
-    // scene's steady frame (see Steady), and how many frames later a painted frame was first complete.
+    // scene's steady frame (see Steady), the worst frame under the cover after the load, and how many
+    // frames later a painted frame was first complete.
     void Print(std::ostream& out) const;
 
 private:

@@ -150,43 +150,61 @@ TEST_F(CacheTest, RasterSizesAreTheDrawnPixelsWithinTheLimit) {
     }
 }
 
+// Made in the frame or by the worker, a texture has the same look and layout.
 TEST_F(CacheTest, EveryTextureMadeKnowsWhetherItIsOneColourOrOpaque) {
-    TextureCache cache(renderer_.get());
-    const auto svg = [](const std::string& body) {
-        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">" + body + "</svg>";
-    };
-    struct Case {
-        std::string name, svg;
-        bool flat, opaque;
-    };
-    const Case cases[] = {
-        {"dim", svg(R"(<rect width="40" height="20" fill="#1E1428" opacity="0.6"/>)"), true, false},
-        {"wall", svg(R"(<rect width="40" height="20" fill="#102030"/>)"), true, true},
-        {"split", TwoColourSvg(40, 20), false, true},
-        {"badge", svg(R"(<circle cx="20" cy="10" r="8" fill="#102030"/>)"), false, false},
-    };
-    for (const Case& c : cases) {
-        const Sprite sprite = SpriteFile(c.name, files_.Write(c.name + ".svg", c.svg), 40, 20);
-        SDL_Texture* texture = cache.Get(*sprite, 80, 40);
-        ASSERT_NE(texture, nullptr) << c.name;
-        const TextureLook* look = TextureLook::Of(texture);
-        ASSERT_NE(look, nullptr) << c.name;
-        EXPECT_EQ(look->flat, c.flat) << c.name;
-        EXPECT_EQ(look->opaque, c.opaque) << c.name;
-        EXPECT_EQ(cache.Opaque(*sprite, 80, 40), c.opaque) << c.name;
-        Uint32 format = 0;
-        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-        if (c.opaque) {
-            EXPECT_EQ(format, TextureLook::kOpaqueFormat) << c.name << ": kept in the layout it is copied into";
+    for (const bool byWorker : {false, true}) {
+        if (byWorker && !RasterWorker::kAvailable) continue;
+        SCOPED_TRACE(byWorker ? "made by the worker" : "made in the frame");
+        TextureCache cache(renderer_.get(), TextureCache::kDefaultBudget, byWorker);
+        const auto get = [&](const Sprite& sprite) {
+            if (!byWorker) return cache.Get(*sprite, 80, 40);
+            cache.BeginFrame(4);
+            EXPECT_EQ(cache.Get(*sprite, 80, 40), nullptr) << "posted";
+            cache.EndFrame();
+            cache.LetRastersCatchUp(10000);
+            cache.BeginFrame(4);
+            SDL_Texture* texture = cache.Get(*sprite, 80, 40);
+            cache.EndFrame();
+            return texture;
+        };
+        const auto svg = [](const std::string& body) {
+            return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">" + body + "</svg>";
+        };
+        struct Case {
+            std::string name, svg;
+            bool flat, opaque;
+        };
+        const Case cases[] = {
+            {"dim", svg(R"(<rect width="40" height="20" fill="#1E1428" opacity="0.6"/>)"), true, false},
+            {"wall", svg(R"(<rect width="40" height="20" fill="#102030"/>)"), true, true},
+            {"split", TwoColourSvg(40, 20), false, true},
+            {"badge", svg(R"(<circle cx="20" cy="10" r="8" fill="#102030"/>)"), false, false},
+        };
+        for (const Case& c : cases) {
+            const Sprite sprite = SpriteFile(c.name, files_.Write(c.name + ".svg", c.svg), 40, 20);
+            SDL_Texture* texture = get(sprite);
+            ASSERT_NE(texture, nullptr) << c.name;
+            const TextureLook* look = TextureLook::Of(texture);
+            ASSERT_NE(look, nullptr) << c.name;
+            EXPECT_EQ(look->flat, c.flat) << c.name;
+            EXPECT_EQ(look->opaque, c.opaque) << c.name;
+            EXPECT_EQ(cache.Opaque(*sprite, 80, 40), c.opaque) << c.name;
+            Uint32 format = 0;
+            SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+            if (c.opaque) {
+                EXPECT_EQ(format, TextureLook::kOpaqueFormat)
+                    << c.name << ": kept in the layout it is copied into";
+            }
         }
+        const TextureLook* dim =
+            TextureLook::Of(cache.Get(*SpriteFile("dim", files_.path() / "dim.svg", 40, 20), 80, 40));
+        // The rasteriser keeps colours premultiplied: they come back a step or two off.
+        EXPECT_TRUE(Near(dim->colour, {0x1E, 0x14, 0x28, 153}, 3));
+        EXPECT_NEAR(dim->colour.a, 153, 1);
+        const TextureLook* white = TextureLook::Of(cache.White());
+        ASSERT_NE(white, nullptr);
+        EXPECT_TRUE(white->flat && white->opaque);
     }
-    const TextureLook* dim = TextureLook::Of(cache.Get(*SpriteFile("dim", files_.path() / "dim.svg", 40, 20), 80, 40));
-    // The rasteriser keeps colours premultiplied: they come back a step or two off.
-    EXPECT_TRUE(Near(dim->colour, {0x1E, 0x14, 0x28, 153}, 3));
-    EXPECT_NEAR(dim->colour.a, 153, 1);
-    const TextureLook* white = TextureLook::Of(cache.White());
-    ASSERT_NE(white, nullptr);
-    EXPECT_TRUE(white->flat && white->opaque);
 }
 
 TEST_F(CacheTest, PngSpritesAreDecodedOnceWhateverTheSize) {

@@ -10,8 +10,8 @@
 
 namespace platform::sdl {
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), text_(renderer), scene_(renderer, textures_, text_) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* pixels)
+    : renderer_(renderer), textures_(renderer), text_(renderer), scene_(renderer, pixels, textures_, text_) {}
 
 Letterbox FrameRenderer::CurrentLetterbox() const {
     int w = 0, h = 0;

@@ -22,7 +22,9 @@ public:
     // What a frame of the running game may spend on new rasters: a quarter of a 60 Hz frame.
     static constexpr double kFrameRasterBudgetMs = 4;
 
-    explicit FrameRenderer(SDL_Renderer* renderer);
+    // `pixels`: the surface a software renderer draws into, where the painter may blend flat colours
+    // straight into its pixels (see QuadPainter); null for any other renderer.
+    explicit FrameRenderer(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
 
     // Draws without presenting. With `complete` every sprite is drawn whatever it costs (a picture);
     // otherwise a frame spends at most the raster budget on new rasters.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sdl/BlendFill.h"
 #include "platform/sdl/TextureLook.h"
 
 namespace platform::sdl {
@@ -48,6 +49,31 @@ void QuadPainter::DrawUpright(SDL_Texture* texture, Vector2 centre, float width,
     Copy(texture, {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height}, tint);
 }
 
+void QuadPainter::Fill(const SDL_FRect& dst, SDL_Color colour) {
+    if (pixels_ && colour.a < 255) {
+        // The rectangle as the software renderer takes it: whole pixels, at least one, inside the clip.
+        SDL_RenderFlush(renderer_);
+        SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+                      std::max(static_cast<int>(dst.h), 1)};
+        SDL_Rect view;
+        SDL_RenderGetViewport(renderer_, &view);
+        area.x += view.x;
+        area.y += view.y;
+        bool inside = true;
+        if (SDL_RenderIsClipEnabled(renderer_)) {
+            SDL_Rect clip;
+            SDL_RenderGetClipRect(renderer_, &clip);
+            clip.x += view.x;
+            clip.y += view.y;
+            inside = SDL_IntersectRect(&area, &clip, &area);
+        }
+        if (!inside || BlendFill(*pixels_, area, colour)) return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+}
+
 void QuadPainter::Modulate(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode blend) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
@@ -64,10 +90,7 @@ void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tin
         const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
         const SDL_Color c{times(look->colour.r, tint.r), times(look->colour.g, tint.g), times(look->colour.b, tint.b),
                           times(look->colour.a, tint.a)};
-        if (c.a == 0) return;
-        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        if (c.a != 0) Fill(dst, c);
         return;
     }
     if (look && look->visible.w == 0) return;  // nothing in it to see

@@ -19,7 +19,9 @@ public:
         float x = 0, y = 0, width = 0, height = 0;  // x, y: the lower left corner
     };
 
-    explicit QuadPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // `pixels`, when given, is the surface a software renderer draws into: a flat colour blended over a
+    // rectangle is written into its pixels directly, as SDL would blend it but several times faster.
+    explicit QuadPainter(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr) : renderer_(renderer), pixels_(pixels) {}
 
     void Draw(SDL_Texture* texture, const Affine2& toWindow, const Rect& local, SDL_Color tint);
     // Only the part of the rectangle inside `shape`: points of its unit square (v up) forming a fan around
@@ -37,7 +39,11 @@ private:
     void Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint);
     static void Modulate(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode blend);
 
+    // A filled rectangle of one colour, as SDL_RenderFillRectF with a blend would draw it.
+    void Fill(const SDL_FRect& dst, SDL_Color colour);
+
     SDL_Renderer* renderer_;
+    SDL_Surface* pixels_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

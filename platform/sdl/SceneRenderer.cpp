@@ -31,8 +31,8 @@ QuadPainter::Rect LocalRect(const Transform& t) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& text)
-    : painter_(renderer), textures_(textures), text_(text) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SDL_Surface* pixels, TextureCache& textures, TextCache& text)
+    : painter_(renderer, pixels), textures_(textures), text_(text) {}
 
 void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const TweenRunner& tweens,
                          const Letterbox& letterbox) {

@@ -39,7 +39,8 @@ public:
     static constexpr double kTurnStepDegrees = 1;
     static constexpr double kTurnedBytes = 64.0 * (1 << 20);
 
-    SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& text);
+    // `pixels`: the software renderer's surface, or null (see QuadPainter).
+    SceneRenderer(SDL_Renderer* renderer, SDL_Surface* pixels, TextureCache& textures, TextCache& text);
 
     // Whether art that repeats as it turns is drawn from rasters made turned (on by default). They pay
     // off where turning a texture is costly, on SDL's software renderer; a GPU turns a texture as it

@@ -18,7 +18,8 @@ void ScreenPainter::Fill(const GuiRect& rect, Color color) {
     const SDL_Color c = QuadPainter::Tint(color, color.a);
     if (c.a == 0) return;
     const SDL_FRect r = ToWindow(rect);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Opaque, a blend gives the colour itself: a plain fill gives it without reading a pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
 }

@@ -26,7 +26,7 @@ void Screenshotter::Prepare() {
             SDL_CreateRGBSurfaceWithFormat(0, screen.width(), screen.height(), 32, SDL_PIXELFORMAT_ARGB8888));
         if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
         if (!renderer_) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-        frame_ = std::make_unique<FrameRenderer>(renderer_.get());
+        frame_ = std::make_unique<FrameRenderer>(renderer_.get(), surface_.get());
         frame_->SetRasterBudget(FrameRenderer::kFrameRasterBudgetMs);
         // The pixels are touched once here, not by the first frame drawn.
         SDL_FillRect(surface_.get(), nullptr, 0);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "platform/sdl/BlendFill.h"
 #include "platform/sdl/QuadPainter.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextureLook.h"
@@ -41,10 +43,15 @@ protected:
     QuadPainterTest()
         : target_(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer_(SDL_CreateSoftwareRenderer(target_.get())),
-          painter_(renderer_.get()) {
-        SurfacePtr under = Pattern(kW, kH, SDL_PIXELFORMAT_ARGB8888);
-        under_.reset(SDL_CreateTextureFromSurface(renderer_.get(), under.get()));
-        SDL_SetTextureBlendMode(under_.get(), SDL_BLENDMODE_NONE);
+          painter_(renderer_.get()),
+          direct_(renderer_.get(), target_.get()) {
+        under_ = Pattern(kW, kH, SDL_PIXELFORMAT_ARGB8888);
+    }
+
+    // The pattern over the whole picture, whatever the renderer's clip.
+    void Reset() {
+        SDL_RenderFlush(renderer_.get());
+        std::memcpy(target_->pixels, under_->pixels, static_cast<std::size_t>(target_->pitch) * kH);
     }
 
     TexturePtr Texture(const SDL_Surface& surface) {
@@ -55,9 +62,9 @@ protected:
 
     // The picture after drawing `texture` over the pattern.
     std::vector<Uint32> Picture(SDL_Texture* texture, const QuadPainter::Rect& rect, SDL_Color tint,
-                                const Affine2& toWindow = kToWindow) {
-        SDL_RenderCopy(renderer_.get(), under_.get(), nullptr, nullptr);
-        painter_.Draw(texture, toWindow, rect, tint);
+                                const Affine2& toWindow = kToWindow, QuadPainter* painter = nullptr) {
+        Reset();
+        (painter ? *painter : painter_).Draw(texture, toWindow, rect, tint);
         SDL_RenderFlush(renderer_.get());
         const auto* pixels = static_cast<const Uint32*>(target_->pixels);
         return {pixels, pixels + kW * kH};
@@ -75,7 +82,8 @@ protected:
     SurfacePtr target_;
     RendererPtr renderer_;
     QuadPainter painter_;
-    TexturePtr under_;
+    QuadPainter direct_;  // writes flat colours into the target's pixels itself
+    SurfacePtr under_;
 };
 
 const QuadPainter::Rect kRects[] = {
@@ -108,10 +116,21 @@ TEST_F(QuadPainterTest, AFlatTextureIsFilledWithTheBlendOfATintedCopy) {
         const TextureLook look = TextureLook::Of(*surface);
         ASSERT_TRUE(look.flat);
         look.AttachTo(filled.get());
-        for (const QuadPainter::Rect& rect : kRects)
-            EXPECT_LE(Off(Picture(copied.get(), rect, c.tint), Picture(filled.get(), rect, c.tint)), c.tolerance)
-                << "colour alpha " << int(c.colour.a) << ", tint (" << int(c.tint.r) << ", " << int(c.tint.a)
-                << "), rect at " << rect.x << ", " << rect.y << " size " << rect.width << " × " << rect.height;
+        // The letterbox's clip holds for a fill into the pixels as for SDL's own drawing.
+        const SDL_Rect clip{7, 4, 40, 30};
+        for (const bool clipped : {false, true}) {
+            SDL_RenderSetClipRect(renderer_.get(), clipped ? &clip : nullptr);
+            for (QuadPainter* painter : {&painter_, &direct_})
+                for (const QuadPainter::Rect& rect : kRects)
+                    EXPECT_LE(Off(Picture(copied.get(), rect, c.tint),
+                                  Picture(filled.get(), rect, c.tint, kToWindow, painter)),
+                              c.tolerance)
+                        << "colour alpha " << int(c.colour.a) << ", tint (" << int(c.tint.r) << ", "
+                        << int(c.tint.a) << "), rect at " << rect.x << ", " << rect.y << " size " << rect.width
+                        << " × " << rect.height << (painter == &direct_ ? ", into the pixels" : ", by SDL")
+                        << (clipped ? ", clipped" : "");
+        }
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
     }
 }
 
@@ -169,11 +188,42 @@ TEST_F(QuadPainterTest, APictureWithASeeThroughMarginCopiesTheSamePixels) {
     const TextureLook none = TextureLook::Of(*clear);
     EXPECT_EQ(none.visible.w, 0);
     none.AttachTo(empty.get());
-    SDL_RenderCopy(renderer_.get(), under_.get(), nullptr, nullptr);
-    SDL_RenderFlush(renderer_.get());
+    Reset();
     const auto* pixels = static_cast<const Uint32*>(target_->pixels);
     const std::vector<Uint32> before(pixels, pixels + kW * kH);
     EXPECT_EQ(Off(before, Picture(empty.get(), kRects[1], {255, 255, 255, 255})), 0);
+}
+
+TEST_F(QuadPainterTest, AFlatColourBlendedIntoThePixelsIsWhatSdlsOwnFillGives) {
+    // Every value of every channel under the fill, alpha too.
+    SurfacePtr under(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            static_cast<Uint32*>(under->pixels)[y * under->pitch / 4 + x] =
+                Uint32(x) << 24 | Uint32(y) << 16 | Uint32(x ^ y) << 8 | Uint32((x + 3 * y) & 255);
+    SurfacePtr sdl(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr ours(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888));
+    const RendererPtr renderer(SDL_CreateSoftwareRenderer(sdl.get()));
+    const SDL_Rect rects[] = {{0, 0, 256, 256}, {-20, 200, 100, 100}, {17, 3, 1, 250}};
+    for (const SDL_Color colour : {SDL_Color{30, 20, 40, 153}, SDL_Color{255, 255, 255, 1}, SDL_Color{0, 0, 0, 254},
+                                   SDL_Color{200, 7, 99, 128}, SDL_Color{255, 0, 255, 77}}) {
+        for (const SDL_Rect& rect : rects) {
+            SDL_BlitSurface(under.get(), nullptr, sdl.get(), nullptr);
+            SDL_BlitSurface(under.get(), nullptr, ours.get(), nullptr);
+            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer.get(), colour.r, colour.g, colour.b, colour.a);
+            SDL_RenderFillRect(renderer.get(), &rect);
+            SDL_RenderFlush(renderer.get());
+            ASSERT_TRUE(BlendFill(*ours, rect, colour));
+            const auto* a = static_cast<const Uint32*>(sdl->pixels);
+            const auto* b = static_cast<const Uint32*>(ours->pixels);
+            EXPECT_EQ(Off({a, a + 256 * 256}, {b, b + 256 * 256}), 0)
+                << "colour (" << int(colour.r) << ", " << int(colour.g) << ", " << int(colour.b) << ", "
+                << int(colour.a) << "), rect at " << rect.x << ", " << rect.y;
+        }
+    }
+    SurfacePtr other(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    EXPECT_FALSE(BlendFill(*other, {0, 0, 4, 4}, {1, 2, 3, 4})) << "only the layout it knows";
 }
 
 TEST(TextureLookTest, APictureIsFlatWhenEveryPixelIsOneColourAndOpaqueWhenNoneLetsThrough) {

@@ -22,7 +22,9 @@ Letterbox FrameRenderer::CurrentLetterbox() const {
 
 void FrameRenderer::Draw(const Engine& engine, bool complete) {
     textures_.BeginFrame(complete ? 0 : rasterBudgetMs_);
-    const int deferredBefore = textures_.deferred();
+    // Text keeps to its budget in the same frames the rasters keep to theirs.
+    text_.BeginFrame(complete || rasterBudgetMs_ <= 0 ? 0 : kFrameTextBudgetMs);
+    const int deferredBefore = textures_.deferred(), textDeferredBefore = text_.deferred();
     const Letterbox box = CurrentLetterbox();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -43,7 +45,8 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
     GuiPainter::Draw(engine.gui, painter, fontPath);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
-    lastFrameComplete_ = textures_.deferred() == deferredBefore && textures_.onTheirWay() == 0;
+    lastFrameComplete_ = textures_.deferred() == deferredBefore && textures_.onTheirWay() == 0 &&
+                         text_.deferred() == textDeferredBefore;
     textures_.EndFrame();
     text_.EndFrame();
 }

@@ -21,6 +21,8 @@ public:
     static constexpr const char* kOverlayFont = "DejaVuSans";
     // What a frame of the running game may spend on new rasters: a quarter of a 60 Hz frame.
     static constexpr double kFrameRasterBudgetMs = 4;
+    // What it may spend rendering new text, on the main thread with or without a raster worker.
+    static constexpr double kFrameTextBudgetMs = 2;
 
     // `pixels`: the surface a software renderer draws into, where the painter may blend flat colours
     // straight into its pixels (see QuadPainter); null for any other renderer.

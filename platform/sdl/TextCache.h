@@ -43,7 +43,14 @@ public:
     Image GetMoving(const std::string& fontPath, int pixelSize, std::string_view text, Align align, int restSize,
                     int restWrap, bool render = true);
 
+    // Starts a frame that may spend `budgetMs` milliseconds rendering text not rendered yet (0: no limit, a
+    // picture). Past it, such a string is left out of this frame and rendered in a later one; one string is
+    // always rendered per frame. A scene that appears under the loading cover renders its text over the
+    // cover's first frames instead of in one long frame.
+    void BeginFrame(double budgetMs);
     void EndFrame();
+    // Strings left for a later frame because a frame's budget was spent.
+    int deferred() const { return deferred_; }
     // Texts rendered so far; a cached one counts once.
     int renders() const { return renders_; }
     // Font files opened so far, one per file and pixel size.
@@ -103,6 +110,9 @@ private:
     std::set<std::string, std::less<>> badFonts_;
     std::set<std::pair<std::string, int>, FontLess> settledFonts_;
     int renders_ = 0;
+    int deferred_ = 0;
+    Uint64 deadline_ = 0;  // performance-counter time after which no more text is rendered this frame
+    bool renderedThisFrame_ = false;
     int fontsOpened_ = 0;
 };
 

@@ -116,7 +116,14 @@ void TextureCache::TakeFinished(bool wait) {
     if (!worker_ || pending_.empty()) return;
     if (wait) worker_->Wait();
     worker_->Collect(finished_);
-    for (RasterWorker::Done& done : finished_) {
+    // A running frame takes in rasters up to its share of bytes (at least one); the rest wait for the
+    // next frames, so a scene's rasters arriving together do not all land in one frame.
+    std::size_t taken = 0, bytes = 0;
+    for (; taken < finished_.size(); ++taken) {
+        RasterWorker::Done& done = finished_[taken];
+        const std::size_t size = done.surface ? static_cast<std::size_t>(done.surface->h) * done.surface->pitch : 0;
+        if (!wait && taken > 0 && bytes + size > kTakenBytesPerFrame) break;
+        bytes += size;
         const RasterWorker::Job& job = done.job;
         const auto it = pending_.find(Less::Tuple{job.path, job.width, job.height, job.turn});
         const bool settled = it->second;
@@ -130,7 +137,7 @@ void TextureCache::TakeFinished(bool wait) {
             ++settledSizes_;
         }
     }
-    finished_.clear();
+    finished_.erase(finished_.begin(), finished_.begin() + static_cast<std::ptrdiff_t>(taken));
 }
 
 SDL_Texture* TextureCache::Get(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {

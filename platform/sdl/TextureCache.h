@@ -29,6 +29,9 @@ class TextureCache {
 public:
     // Enough for every scene of the game at a full-HD window with room to spare; a phone build may pass less.
     static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
+    // Finished rasters a running frame turns into textures, in bytes (one is always taken): making a
+    // texture copies its pixels, about 3 ms for a full-screen one in software.
+    static constexpr std::size_t kTakenBytesPerFrame = std::size_t{4} << 20;
 
     // `worker`: whether SVG rasters of budgeted frames are made off the main thread.
     explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget,
@@ -80,7 +83,7 @@ public:
     int readBack() const { return readBack_; }
     // Sprites left for a later frame because a frame's budget was spent or their raster was on its way.
     int deferred() const { return deferred_; }
-    // Rasters posted to the worker and not yet taken in.
+    // Rasters posted to the worker and not yet taken in (finished ones waiting for a frame included).
     std::size_t onTheirWay() const { return pending_.size(); }
     // Gives the worker up to `ms` milliseconds to finish what is on its way, as a display's wait for the
     // next frame would: a run that draws frames back to back uses it to keep the worker's pace real.

@@ -137,6 +137,34 @@ TEST_F(CacheTest, TheWorkerMakesTheRastersOfRunningFramesAndAPictureWaitsForThem
     EXPECT_EQ(log.Count("gone.svg"), 1);
 }
 
+// Rasters that arrive together become textures over several running frames, a frame's share of bytes at a
+// time; a picture takes them all.
+TEST_F(CacheTest, ARunningFrameTakesInItsShareOfFinishedRasters) {
+    if (!RasterWorker::kAvailable) GTEST_SKIP() << "no threads in this build";
+    TextureCache cache(renderer_.get());
+    // A full-screen raster is most of a frame's share: one of them a frame.
+    const float w = 1280, h = 720;
+    ASSERT_GT(2 * w * h * 4, static_cast<float>(TextureCache::kTakenBytesPerFrame));
+    std::vector<Sprite> sprites;
+    for (const char* name : {"a", "b", "c", "d"})
+        sprites.push_back(
+            SpriteFile(name, files_.Write(std::string(name) + ".svg", TwoColourSvg(40, 20)), 40, 20));
+    cache.BeginFrame(4);
+    for (const Sprite& s : sprites) EXPECT_EQ(cache.Get(*s, w, h), nullptr);
+    cache.EndFrame();
+    cache.LetRastersCatchUp(60000);
+    for (std::size_t frame = 1; frame <= 2; ++frame) {
+        cache.BeginFrame(4);
+        EXPECT_EQ(cache.size(), frame) << "one raster a frame";
+        EXPECT_EQ(cache.onTheirWay(), sprites.size() - frame);
+        cache.EndFrame();
+    }
+    cache.BeginFrame(0);
+    EXPECT_EQ(cache.onTheirWay(), 0u);
+    for (const Sprite& s : sprites) EXPECT_NE(cache.Get(*s, w, h), nullptr);
+    EXPECT_EQ(cache.rasterised(), 4);
+}
+
 TEST_F(CacheTest, RasterSizesAreTheDrawnPixelsWithinTheLimit) {
     struct Case {
         float w, h;
@@ -251,6 +279,31 @@ TEST_F(CacheTest, TextIsRenderedOncePerStringAndSize) {
     EXPECT_EQ(cache.Get(font->path, 20, "", 0, TextCache::Align::Left).texture, nullptr);
     // Wrapped to a narrow width, the words go on separate lines.
     EXPECT_GT(cache.Get(font->path, 20, "one two three", 60, TextCache::Align::Center).height, a.height * 2);
+}
+
+TEST_F(CacheTest, AFrameOverItsTextBudgetLeavesNewStringsForLaterFrames) {
+    AssetDatabase loaded;
+    loaded.Load(files_.path());
+    const Font font = loaded.FindFont("DejaVuSans");
+    ASSERT_TRUE(font);
+    TextCache cache(renderer_.get());
+    const auto get = [&](const char* text) {
+        return cache.Get(font->path, 20, text, 0, TextCache::Align::Left).texture;
+    };
+    cache.BeginFrame(1e-6);  // spent by the first string
+    EXPECT_NE(get("one"), nullptr);
+    EXPECT_EQ(get("two"), nullptr);
+    EXPECT_NE(get("one"), nullptr) << "rendered already: drawn whatever the budget";
+    EXPECT_EQ(cache.deferred(), 1);
+    cache.EndFrame();
+    cache.BeginFrame(1e-6);
+    EXPECT_NE(get("two"), nullptr) << "the first of the next frame";
+    cache.EndFrame();
+    cache.BeginFrame(0);  // a picture: no limit
+    EXPECT_NE(get("three"), nullptr);
+    EXPECT_NE(get("four"), nullptr);
+    EXPECT_EQ(cache.renders(), 4);
+    EXPECT_EQ(cache.deferred(), 1);
 }
 
 TEST(BudgetedCacheTest, OverBudgetTheLeastRecentlyUsedGoButNeverOneOfThisFrame) {

@@ -41,6 +41,33 @@ function check(name, ok, detail = '') {
   if (ok) ++passed; else ++failed;
 }
 
+// A figure measured on the way, printed and not checked.
+function note(name, detail) {
+  console.log(`--  ${name}: ${detail}`);
+}
+
+// How long each frame's callback runs in the page (the game's frame and its drawing calls; the drawing
+// itself finishes on the GPU's side), from the first frame on: every requestAnimationFrame callback the
+// page registers is timed.
+function timeFrames(page) {
+  return page.evaluateOnNewDocument(() => {
+    const request = window.requestAnimationFrame.bind(window);
+    window.frameTimes = [];
+    window.requestAnimationFrame = (callback) => request((t) => {
+      const start = performance.now();
+      callback(t);
+      window.frameTimes.push(performance.now() - start);
+    });
+  });
+}
+
+// Median, 95th percentile and worst of the page's frame times so far, in milliseconds.
+async function frameFigures(page) {
+  const times = (await page.evaluate(() => window.frameTimes)).sort((a, b) => a - b);
+  const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))].toFixed(1);
+  return `${times.length} frames, median ${at(0.5)} ms, 95% under ${at(0.95)} ms, worst ${at(1)} ms`;
+}
+
 // Resolves once the game reported the first frame of `scene`; answers its time since the page load.
 async function sceneShown(page, scene, timeout) {
   await page.waitForFunction((s) => (window.Module?.events || []).some((e) => e.event === 'scene' && e.detail === s),
@@ -81,6 +108,7 @@ try {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
+  await timeFrames(page);
 
   await page.goto(url);
   const home = await sceneShown(page, 'Home', 30000);
@@ -108,6 +136,7 @@ try {
                              { timeout: 240000, polling: 200 });
   const bot = await page.evaluate(() => ({ end: Module.events.find((e) => e.event === 'autoplay').detail,
                                            summary: Module.log.find((l) => l.startsWith('omelette ')) || '' }));
+  note('frame times while the bot cooks', await frameFigures(page));
   const cooked = await balance(page);
   const paid = /coins (\d+) -> (\d+)$/.exec(bot.summary);
   check('?autoplay=3 cooks the omelette to its claim', bot.end === 'finished' && /^omelette finished:/.test(bot.summary),

@@ -112,7 +112,8 @@ try {
 
   await page.goto(url);
   const home = await sceneShown(page, 'Home', 30000);
-  check('Home appears within 3 s of the page load', home < 3000, `${Math.round(home)} ms`);
+  // Far above the 1.3-1.9 s it takes, so a busy machine does not fail it; a page that hangs does.
+  check('Home appears within 15 s of the page load', home < 15000, `${Math.round(home)} ms`);
   await new Promise((r) => setTimeout(r, 500));
   const colours = await screenshotColours(page);
   check('Home is drawn (not a blank screen)', colours > 20, `${colours} colours sampled`);

@@ -100,12 +100,27 @@ void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tin
     // Copied pixel for pixel (the renderer drops the fractions of the rectangle), a wholly see-through
     // pixel leaves what is under it as it was: only the part inside the see-through margin is copied.
     const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
-    if (look && static_cast<int>(dst.w) == look->width && static_cast<int>(dst.h) == look->height &&
-        (look->visible.w < look->width || look->visible.h < look->height)) {
+    const bool exact = look && static_cast<int>(dst.w) == look->width && static_cast<int>(dst.h) == look->height;
+    const auto part = [&](SDL_Texture* from, const SDL_Rect& src, int atX, int atY) {
+        if (src.w <= 0 || src.h <= 0) return;
+        const SDL_FRect to{static_cast<float>(x + atX), static_cast<float>(y + atY), static_cast<float>(src.w),
+                           static_cast<float>(src.h)};
+        SDL_RenderCopyF(renderer_, from, &src, &to);
+    };
+    if (exact && plain && look->solidPart) {
+        // An opaque pixel blended plain is the pixel itself: the solid middle is copied from its own texture
+        // in the target's layout, unblended, and only the rim around it, inside the margin, is blended.
         const SDL_Rect& v = look->visible;
-        const SDL_FRect part{static_cast<float>(x + v.x), static_cast<float>(y + v.y), static_cast<float>(v.w),
-                             static_cast<float>(v.h)};
-        SDL_RenderCopyF(renderer_, texture, &v, &part);
+        const SDL_Rect& s = look->solid;
+        part(look->solidPart, {0, 0, s.w, s.h}, s.x, s.y);
+        part(texture, {v.x, v.y, v.w, s.y - v.y}, v.x, v.y);
+        part(texture, {v.x, s.y + s.h, v.w, v.y + v.h - s.y - s.h}, v.x, s.y + s.h);
+        part(texture, {v.x, s.y, s.x - v.x, s.h}, v.x, s.y);
+        part(texture, {s.x + s.w, s.y, v.x + v.w - s.x - s.w, s.h}, s.x + s.w, s.y);
+        return;
+    }
+    if (exact && (look->visible.w < look->width || look->visible.h < look->height)) {
+        part(texture, look->visible, look->visible.x, look->visible.y);
         return;
     }
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);

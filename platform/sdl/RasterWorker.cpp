@@ -70,14 +70,14 @@ void RasterWorker::Run() {
     while (true) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
         if (stop_) return;
-        Done done{std::move(queue_.front()), nullptr, {}, false, {}};
+        Done done{std::move(queue_.front()), nullptr, {}, nullptr, false, {}};
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
         const Job& j = done.job;
         done.surface =
             Make(*j.svg, j.declaredWidth, j.declaredHeight, j.width, j.height, j.turn, done.readBack, done.error);
-        done.look = TextureLook::Ready(done.surface);
+        done.look = TextureLook::Ready(done.surface, done.solid);
         lock.lock();
         busy_ = false;
         done_.push_back(std::move(done));

@@ -31,6 +31,7 @@ public:
         Job job;
         SurfacePtr surface;  // null on failure, with `error` set
         TextureLook look;    // of `surface`, looked at here rather than on the main thread
+        SurfacePtr solid;    // the pixels of `look.solid`, or null
         bool readBack = false;
         std::string error;
     };

@@ -104,7 +104,7 @@ bool TextureCache::Post(const SpriteAsset& sprite, int width, int height, int tu
     std::string error;
     const std::string* text = broken_.contains(sprite.path) ? nullptr : SvgText(sprite.path, error);
     if (!text) {
-        if (!error.empty()) Keep(sprite.path, sprite.name, width, height, turn, nullptr, {}, error);
+        if (!error.empty()) Keep(sprite.path, sprite.name, width, height, turn, nullptr, {}, nullptr, error);
         return false;
     }
     pending_.emplace(Key{sprite.path, width, height, turn}, settled);
@@ -131,7 +131,7 @@ void TextureCache::TakeFinished(bool wait) {
         if (done.surface) ++(done.readBack ? readBack_ : rasterised_);
         Raster* raster =
             Keep(job.path, job.name, job.width, job.height, job.turn, std::move(done.surface), done.look,
-                 std::move(done.error));
+                 std::move(done.solid), std::move(done.error));
         if (raster && settled) {
             raster->settled = true;
             ++settledSizes_;
@@ -260,12 +260,15 @@ TextureCache::Raster* TextureCache::Make(const SpriteAsset& sprite, int width, i
     if (broken_.contains(sprite.path)) return nullptr;
     std::string error;
     SurfacePtr surface = Decode(sprite, width, height, turn, error);
-    const TextureLook look = TextureLook::Ready(surface);
-    return Keep(sprite.path, sprite.name, width, height, turn, std::move(surface), look, std::move(error));
+    SurfacePtr solid;
+    const TextureLook look = TextureLook::Ready(surface, solid);
+    return Keep(sprite.path, sprite.name, width, height, turn, std::move(surface), look, std::move(solid),
+                std::move(error));
 }
 
 TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::string& name, int width, int height,
-                                         int turn, SurfacePtr surface, const TextureLook& look, std::string error) {
+                                         int turn, SurfacePtr surface, const TextureLook& look, SurfacePtr solid,
+                                         std::string error) {
     TexturePtr texture;
     if (surface) {
         texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -280,8 +283,19 @@ TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::str
     }
     ++loads_;
     Prepare(texture.get());
-    const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    Raster& raster = textures_.Insert(Key{path, width, height, turn}, Raster{std::move(texture), false, look}, bytes);
+    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    TexturePtr solidPart;
+    if (solid) solidPart.reset(SDL_CreateTextureFromSurface(renderer_, solid.get()));
+    TextureLook kept = look;
+    kept.solidPart = solidPart.get();
+    if (solidPart) {
+        SDL_SetTextureBlendMode(solidPart.get(), SDL_BLENDMODE_NONE);
+        bytes += static_cast<std::size_t>(solid->w) * static_cast<std::size_t>(solid->h) * 4;
+    } else {
+        kept.solid = {};
+    }
+    Raster& raster = textures_.Insert(Key{path, width, height, turn},
+                                      Raster{std::move(texture), std::move(solidPart), false, kept}, bytes);
     raster.look.AttachTo(raster.texture.get());
     return &raster;
 }

@@ -113,6 +113,7 @@ private:
 
     struct Raster {
         TexturePtr texture;
+        TexturePtr solidPart;  // the look's solid middle, when it has one
         bool settled = false;  // asked for at a settled size at least once
         TextureLook look;      // the texture's user data points here
     };
@@ -125,9 +126,9 @@ private:
     bool Post(const SpriteAsset& sprite, int width, int height, int turn, bool settled);
     // Takes in what the worker has finished (all that was posted, with `wait`).
     void TakeFinished(bool wait);
-    // `look`: of `surface`, made ready (TextureLook::Ready).
+    // `look` and `solid`: of `surface`, made ready (TextureLook::Ready).
     Raster* Keep(const std::string& path, const std::string& name, int width, int height, int turn,
-                 SurfacePtr surface, const TextureLook& look, std::string error);
+                 SurfacePtr surface, const TextureLook& look, SurfacePtr solid, std::string error);
     SDL_Texture* Nearest(const std::string& path, float drawnWidth, float drawnHeight);
     SurfacePtr Decode(const SpriteAsset& sprite, int width, int height, int turn, std::string& error);
     const std::string* SvgText(const std::string& path, std::string& error);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -16,9 +17,9 @@ using namespace sdltest;
 
 namespace {
 
-constexpr int kW = 64, kH = 48;
+constexpr int kW = 256, kH = 192;
 
-// Local space y up, one unit a pixel, over a 64 × 48 picture.
+// Local space y up, one unit a pixel, over a 256 × 192 picture.
 const Affine2 kToWindow{1, 0, 0, -1, 0, kH};
 
 SurfacePtr Filled(Uint32 format, SDL_Color colour) {
@@ -192,6 +193,40 @@ TEST_F(QuadPainterTest, APictureWithASeeThroughMarginCopiesTheSamePixels) {
     const auto* pixels = static_cast<const Uint32*>(target_->pixels);
     const std::vector<Uint32> before(pixels, pixels + kW * kH);
     EXPECT_EQ(Off(before, Picture(empty.get(), kRects[1], {255, 255, 255, 255})), 0);
+}
+
+TEST_F(QuadPainterTest, APanelWithAnOpaqueMiddleCopiesTheSamePixelsAsABlendOfTheWhole) {
+    // A patterned panel: a see-through margin, a soft rim, an opaque middle.
+    SurfacePtr art = Pattern(200, 160, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < art->h; ++y)
+        for (int x = 0; x < art->w; ++x) {
+            const int edge = std::min({x, y, art->w - 1 - x, art->h - 1 - y});
+            if (edge >= 10) continue;
+            const SDL_Rect px{x, y, 1, 1};
+            SDL_FillRect(art.get(), &px, SDL_MapRGBA(art->format, 40, 200, 120, edge < 4 ? 0 : Uint8(edge * 25)));
+        }
+    SurfacePtr solid;
+    SurfacePtr ready(SDL_ConvertSurface(art.get(), art->format, 0));
+    const TextureLook look = TextureLook::Ready(ready, solid);
+    ASSERT_NE(solid, nullptr);
+    EXPECT_GE(look.solid.x, 10);
+    EXPECT_GE(look.solid.y, 10);
+    EXPECT_GE(look.solid.w * look.solid.h, 150 * 110) << "most of the middle";
+    EXPECT_LE(look.solid.x + look.solid.w, 190);
+    EXPECT_LE(look.solid.y + look.solid.h, 150);
+
+    const TexturePtr general = Texture(*art);
+    const TexturePtr split = Texture(*ready);
+    TexturePtr middle(SDL_CreateTextureFromSurface(renderer_.get(), solid.get()));
+    SDL_SetTextureBlendMode(middle.get(), SDL_BLENDMODE_NONE);
+    TextureLook kept = look;
+    kept.solidPart = middle.get();
+    kept.AttachTo(split.get());
+    const QuadPainter::Rect rects[] = {{10, 10, 200, 160}, {-30.5f, 50.75f, 200.4f, 160.9f}, {20, 5, 180, 150}};
+    for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{255, 255, 255, 100}, SDL_Color{90, 200, 30, 255}})
+        for (const QuadPainter::Rect& rect : rects)
+            EXPECT_EQ(Off(Picture(general.get(), rect, tint), Picture(split.get(), rect, tint)), 0)
+                << "tint alpha " << int(tint.a) << ", rect at " << rect.x << ", " << rect.y << " size " << rect.width;
 }
 
 TEST_F(QuadPainterTest, AFlatColourBlendedIntoThePixelsIsWhatSdlsOwnFillGives) {

@@ -38,15 +38,104 @@ void QuadPainter::Draw(SDL_Texture* texture, const Affine2& toWindow, const Rect
     const bool mirrored = ax.x * ay.y - ax.y * ay.x > 0;
 
     if (!mirrored && std::abs(angle) < 1e-3) {
-        Copy(texture, dst, tint);
+        Emit({Kind::Copy, texture, dst, tint});
         return;
     }
-    Modulate(texture, tint, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    Emit({Kind::Turned, texture, dst, tint, angle, mirrored});
 }
 
 void QuadPainter::DrawUpright(SDL_Texture* texture, Vector2 centre, float width, float height, SDL_Color tint) {
-    Copy(texture, {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height}, tint);
+    Emit({Kind::Copy, texture, {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height}, tint});
+}
+
+void QuadPainter::BeginFrame() {
+    keeping_ = true;
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+void QuadPainter::Emit(const Command& command) {
+    if (keeping_) {
+        commands_.push_back(command);
+    } else {
+        Make(command, nullptr);
+        vertices_.clear();
+        indices_.clear();
+    }
+}
+
+SDL_Rect QuadPainter::Touched(const Command& c) {
+    const TextureLook* look = TextureLook::Of(c.texture);
+    const int x = static_cast<int>(c.dst.x), y = static_cast<int>(c.dst.y);
+    const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+    if (!look || w < 1 || h < 1) return {};
+    if (look->flat) return {x, y, w, h};
+    if (w != look->width || h != look->height) return {};
+    return {x + look->visible.x, y + look->visible.y, look->visible.w, look->visible.h};
+}
+
+SDL_Rect QuadPainter::Covered(const Command& c) {
+    if (c.kind != Kind::Copy || c.tint.a != 255) return {};
+    const TextureLook* look = TextureLook::Of(c.texture);
+    if (!look || (look->flat && look->colour.a == 255) || look->opaque) return Touched(c);
+    const SDL_Rect touched = Touched(c);
+    if (touched.w == 0 || look->flat || look->solid.w == 0) return {};
+    return {touched.x - look->visible.x + look->solid.x, touched.y - look->visible.y + look->solid.y, look->solid.w,
+            look->solid.h};
+}
+
+void QuadPainter::EndFrame() {
+    keeping_ = false;
+    // A cover reaching outside the clip hides nothing there that could be seen, so the clip does not matter.
+    covers_.clear();
+    covered_.resize(commands_.size());
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        covered_[i] = Covered(commands_[i]);
+        if (covered_[i].w > 0) covers_.push_back(i);
+    }
+    std::size_t nextCover = 0;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        while (nextCover < covers_.size() && covers_[nextCover] <= i) ++nextCover;
+        const SDL_Rect touched = c.kind == Kind::Copy ? Touched(c) : SDL_Rect{};
+        const SDL_Rect* hidden = nullptr;
+        int hiddenPixels = 0;
+        bool unseen = false;
+        SDL_Rect within;
+        for (std::size_t k = nextCover; k < covers_.size() && touched.w > 0 && !unseen; ++k) {
+            const SDL_Rect& cover = covered_[covers_[k]];
+            if (!SDL_IntersectRect(&touched, &cover, &within)) continue;
+            unseen = within.w == touched.w && within.h == touched.h;
+            if (within.w * within.h > hiddenPixels) {
+                hiddenPixels = within.w * within.h;
+                hidden = &cover;
+            }
+        }
+        if (!unseen) Make(c, hidden);
+    }
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+void QuadPainter::Make(const Command& c, const SDL_Rect* hidden) {
+    switch (c.kind) {
+        case Kind::Copy:
+            Copy(c.texture, c.dst, c.tint, hidden);
+            return;
+        case Kind::Turned:
+            Modulate(c.texture, c.tint, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.dst, c.angle, nullptr,
+                              c.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            return;
+        case Kind::Shape:
+            // Geometry is tinted by its vertices; a modulation left on the texture by a copy would apply twice.
+            Modulate(c.texture, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer_, c.texture, vertices_.data() + c.firstVertex, c.vertexCount,
+                               indices_.data() + c.firstIndex, c.indexCount);
+            return;
+    }
 }
 
 void QuadPainter::Fill(const SDL_FRect& dst, SDL_Color colour) {
@@ -80,8 +169,19 @@ void QuadPainter::Modulate(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode b
     SDL_SetTextureBlendMode(texture, blend);
 }
 
-void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint) {
+// The parts of `area` outside `hidden`: above, below, left, right; each may be empty.
+static void Around(const SDL_Rect& area, const SDL_Rect& hidden, SDL_Rect (&parts)[4]) {
+    SDL_Rect h;
+    if (!SDL_IntersectRect(&area, &hidden, &h)) h = {area.x, area.y, 0, 0};
+    parts[0] = {area.x, area.y, area.w, h.y - area.y};
+    parts[1] = {area.x, h.y + h.h, area.w, area.y + area.h - h.y - h.h};
+    parts[2] = {area.x, h.y, h.x - area.x, h.h};
+    parts[3] = {h.x + h.w, h.y, area.x + area.w - h.x - h.w, h.h};
+}
+
+void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint, const SDL_Rect* hidden) {
     const TextureLook* look = TextureLook::Of(texture);
+    SDL_Rect parts[4];
     if (look && look->flat) {
         // One colour throughout: the blend of a tinted copy, as a filled rectangle. The software
         // renderer fills with the arithmetic of its tinted copies, without a pixel of the texture to read.
@@ -90,7 +190,16 @@ void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tin
         const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
         const SDL_Color c{times(look->colour.r, tint.r), times(look->colour.g, tint.g), times(look->colour.b, tint.b),
                           times(look->colour.a, tint.a)};
-        if (c.a != 0) Fill(dst, c);
+        if (c.a == 0) return;
+        if (!hidden) {
+            Fill(dst, c);
+            return;
+        }
+        Around({static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)},
+               *hidden, parts);
+        for (const SDL_Rect& p : parts)
+            if (p.w > 0 && p.h > 0)
+                Fill({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w), static_cast<float>(p.h)}, c);
         return;
     }
     if (look && look->visible.w == 0) return;  // nothing in it to see
@@ -107,6 +216,13 @@ void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tin
                            static_cast<float>(src.h)};
         SDL_RenderCopyF(renderer_, from, &src, &to);
     };
+    if (exact && hidden) {
+        // Pixel for pixel, a copy in parts is the same copy: the part a later opaque draw hides is left out.
+        const SDL_Rect& v = look->visible;
+        Around({x + v.x, y + v.y, v.w, v.h}, *hidden, parts);
+        for (const SDL_Rect& p : parts) part(texture, {p.x - x, p.y - y, p.w, p.h}, p.x - x, p.y - y);
+        return;
+    }
     if (exact && plain && look->solidPart) {
         // An opaque pixel blended plain is the pixel itself: the solid middle is copied from its own texture
         // in the target's layout, unblended, and only the rim around it, inside the margin, is blended.
@@ -129,18 +245,18 @@ void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tin
 void QuadPainter::DrawShape(SDL_Texture* texture, const Affine2& toWindow, const Rect& local,
                             std::span<const Vector2> shape, SDL_Color tint) {
     if (shape.size() < 3 || tint.a == 0) return;
-    vertices_.clear();
-    indices_.clear();
+    Command command{Kind::Shape, texture, {}, tint};
+    command.firstVertex = static_cast<int>(vertices_.size());
+    command.firstIndex = static_cast<int>(indices_.size());
     for (const Vector2 uv : shape) {
         const Vector2 p = toWindow.Apply({local.x + uv.x * local.width, local.y + uv.y * local.height});
         vertices_.push_back({{p.x, p.y}, tint, {uv.x, 1 - uv.y}});
     }
     for (int i = 1; i + 1 < static_cast<int>(shape.size()); ++i)
         indices_.insert(indices_.end(), {0, i, i + 1});
-    // Geometry is tinted by its vertices; a modulation left on the texture by a copy would apply twice.
-    Modulate(texture, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    command.vertexCount = static_cast<int>(vertices_.size()) - command.firstVertex;
+    command.indexCount = static_cast<int>(indices_.size()) - command.firstIndex;
+    Emit(command);
 }
 
 }  // namespace platform::sdl

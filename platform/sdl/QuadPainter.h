@@ -34,9 +34,33 @@ public:
     // Colour (0..1) and an alpha to SDL's bytes.
     static SDL_Color Tint(Color color, float alpha);
 
+    // Between these the draws are kept and made at the end, in order, leaving out what a later opaque draw
+    // hides wholly and the part of a draw that the largest later opaque draw over it hides: pixels no one
+    // sees are not blended. Outside them each draw is made at once.
+    void BeginFrame();
+    void EndFrame();
+
 private:
-    // An upright copy of the whole texture into `dst`, in the cheapest way that gives its pixels.
-    void Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint);
+    enum class Kind { Copy, Turned, Shape };
+    struct Command {
+        Kind kind;
+        SDL_Texture* texture;
+        SDL_FRect dst;
+        SDL_Color tint;
+        double angle = 0;
+        bool mirrored = false;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+
+    void Emit(const Command& command);
+    void Make(const Command& command, const SDL_Rect* hidden);
+    // An upright copy of the whole texture into `dst`, in the cheapest way that gives its pixels, leaving
+    // out the window rectangle `hidden` where one is given (it can be when the copy is pixel for pixel).
+    void Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint, const SDL_Rect* hidden);
+    // The window pixels a copy changes, and those it leaves opaque whatever was under them; empty when
+    // there are none or they are not known to the pixel.
+    static SDL_Rect Touched(const Command& command);
+    static SDL_Rect Covered(const Command& command);
     static void Modulate(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode blend);
 
     // A filled rectangle of one colour, as SDL_RenderFillRectF with a blend would draw it.
@@ -44,6 +68,10 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* pixels_;
+    bool keeping_ = false;
+    std::vector<Command> commands_;
+    std::vector<std::size_t> covers_;  // the kept copies that hide what is under them
+    std::vector<SDL_Rect> covered_;    // by command
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

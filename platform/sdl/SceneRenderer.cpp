@@ -53,6 +53,7 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
     viewRight_ = viewLeft_ + letterbox.width();
     viewBottom_ = viewTop_ + letterbox.height();
 
+    painter_.BeginFrame();
     Canvas::CollectInDrawOrder(world, canvases_);
     // Canvases under one that an opaque image covers wholly (the loading cover's black) cannot be seen:
     // they are walked unpainted, so their rasters are still asked for while the cover hides them.
@@ -73,6 +74,7 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
     }
     hidden_ = false;
     for (const SceneObject* root : world.roots()) DrawLooseParticles(*root);
+    painter_.EndFrame();
 }
 
 void SceneRenderer::DrawTree(const SceneObject& object, const Affine2& toWindow, Rest rest) {

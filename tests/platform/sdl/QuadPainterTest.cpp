@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -85,6 +86,7 @@ protected:
     QuadPainter painter_;
     QuadPainter direct_;  // writes flat colours into the target's pixels itself
     SurfacePtr under_;
+    std::vector<std::unique_ptr<TextureLook>> looks_;  // outlive the textures they are attached to
 };
 
 const QuadPainter::Rect kRects[] = {
@@ -227,6 +229,75 @@ TEST_F(QuadPainterTest, APanelWithAnOpaqueMiddleCopiesTheSamePixelsAsABlendOfThe
         for (const QuadPainter::Rect& rect : rects)
             EXPECT_EQ(Off(Picture(general.get(), rect, tint), Picture(split.get(), rect, tint)), 0)
                 << "tint alpha " << int(tint.a) << ", rect at " << rect.x << ", " << rect.y << " size " << rect.width;
+}
+
+TEST_F(QuadPainterTest, AFrameLeavesOutOnlyWhatLaterOpaqueDrawsHide) {
+    // A scene in layers: pictures, a dim, a panel over them, a picture on the panel, each kind of draw.
+    SurfacePtr picture = Pattern(60, 40, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect hole{20, 10, 20, 20};
+    SDL_FillRect(picture.get(), &hole, SDL_MapRGBA(picture->format, 9, 9, 9, 90));
+    const SurfacePtr backdrop = Pattern(kW, kH, SDL_PIXELFORMAT_ARGB8888);
+    const SurfacePtr dim = Filled(SDL_PIXELFORMAT_RGBA32, {30, 20, 40, 153});
+    SurfacePtr panel = Pattern(200, 150, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect corner{0, 0, 6, 6};
+    SDL_FillRect(panel.get(), &corner, SDL_MapRGBA(panel->format, 0, 0, 0, 0));
+    const SurfacePtr block = Filled(SDL_PIXELFORMAT_ARGB8888, {200, 30, 60, 255});
+
+    struct Art {
+        TexturePtr plain, looked, middle;
+    };
+    const auto art = [&](const SDL_Surface& surface) {
+        SurfacePtr ready(SDL_ConvertSurface(const_cast<SDL_Surface*>(&surface), surface.format, 0));
+        SurfacePtr solid;
+        auto look = std::make_unique<TextureLook>(TextureLook::Ready(ready, solid));
+        Art a{Texture(surface), Texture(*ready), nullptr};
+        if (solid) {
+            a.middle.reset(SDL_CreateTextureFromSurface(renderer_.get(), solid.get()));
+            SDL_SetTextureBlendMode(a.middle.get(), SDL_BLENDMODE_NONE);
+            look->solidPart = a.middle.get();
+        }
+        look->AttachTo(a.looked.get());
+        looks_.push_back(std::move(look));
+        return a;
+    };
+    const Art pictureArt = art(*picture), backdropArt = art(*backdrop), dimArt = art(*dim), panelArt = art(*panel),
+              blockArt = art(*block);
+    struct Draw {
+        const Art* art;
+        QuadPainter::Rect rect;
+        SDL_Color tint;
+    };
+    const SDL_Color plain{255, 255, 255, 255};
+    const Draw draws[] = {
+        {&backdropArt, {0, 0, kW, kH}, plain},
+        {&pictureArt, {30, 40, 60, 40}, plain},          // wholly under the panel
+        {&pictureArt, {10.5f, 20, 60, 40}, {255, 255, 255, 200}},  // partly under it
+        {&pictureArt, {100, 150, 90, 60}, plain},        // scaled, partly under it
+        {&blockArt, {180, 20, 50, 30}, {100, 255, 255, 255}},  // opaque, tinted: hides what is under it
+        {&dimArt, {0, 0, kW, kH}, {255, 255, 255, 180}},
+        {&panelArt, {25, 15, 200, 150}, plain},
+        {&blockArt, {200, 100, 40, 40}, {255, 255, 255, 128}},  // faded: hides nothing
+        {&pictureArt, {60, 60, 60, 40}, plain},
+    };
+    const auto frame = [&](bool looked, bool kept) {
+        Reset();
+        if (kept) painter_.BeginFrame();
+        for (const Draw& d : draws)
+            painter_.Draw((looked ? d.art->looked : d.art->plain).get(), kToWindow, d.rect, d.tint);
+        if (kept) painter_.EndFrame();
+        SDL_RenderFlush(renderer_.get());
+        const auto* pixels = static_cast<const Uint32*>(target_->pixels);
+        return std::vector<Uint32>(pixels, pixels + kW * kH);
+    };
+    const std::vector<Uint32> general = frame(false, false);
+    EXPECT_EQ(Off(general, frame(true, true)), 0);
+    EXPECT_EQ(Off(general, frame(true, false)), 0);
+    // Clipped, as the letterbox clips the scene.
+    const SDL_Rect clip{40, 30, 150, 100};
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    const std::vector<Uint32> clipped = frame(false, false);
+    EXPECT_EQ(Off(clipped, frame(true, true)), 0);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
 TEST_F(QuadPainterTest, AFlatColourBlendedIntoThePixelsIsWhatSdlsOwnFillGives) {

@@ -59,8 +59,8 @@ TextureLook TextureLook::Of(const SDL_Surface& surface) {
     look.width = surface.w;
     look.height = surface.h;
     look.visible = {0, 0, surface.w, surface.h};
-    Uint32 key = 0;
-    if (SDL_GetColorKey(const_cast<SDL_Surface*>(&surface), &key) == 0) return look;
+    // Asked without an error when there is none: the raster worker's thread keeps no SDL error buffer.
+    if (SDL_HasColorKey(const_cast<SDL_Surface*>(&surface))) return look;
     const SDL_PixelFormat& format = *surface.format;
     if (format.Amask == 0) look.opaque = format.palette == nullptr;
     if (format.BytesPerPixel != 4 || surface.w <= 0 || surface.h <= 0) return look;

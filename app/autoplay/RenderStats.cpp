@@ -32,7 +32,10 @@ void RenderStats::AfterFrame() {
     // The game's frame and its drawing; what the bot does between frames is not the game's.
     const double ms = std::chrono::duration<double, std::milli>(now - frameStart_).count();
     const double drawMs = std::chrono::duration<double, std::milli>(now - drawStart).count();
-    frames_.push_back({ms, drawMs, !bot_.CoverUp(), bot_.shooter()->frame()->LastFrameComplete()});
+    const bool complete = bot_.shooter()->frame()->LastFrameComplete();
+    // The game sees its frames drawn as a window would show them (the loading cover waits for that).
+    bot_.engine.screen.SetPictureComplete(complete);
+    frames_.push_back({ms, drawMs, !bot_.CoverUp(), complete});
     visits_.back().end = frames_.size();
     // A display would wait for its next refresh here; rasters on their way get that time, not more, so
     // they arrive after as many frames as they would on a 60 Hz screen.

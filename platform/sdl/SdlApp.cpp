@@ -106,10 +106,15 @@ bool SdlApp::Frame() {
     const double now = FrameClock::Now();
     if (!clock_) clock_.emplace(now);
     engine_.Frame(clock_->Tick(now));
-    frame_->Draw(engine_, !audioTried_);
-    SDL_RenderPresent(renderer_.get());
+    DrawAndPresent();
     if (!audioTried_) OpenAudio();
     return true;
+}
+
+void SdlApp::DrawAndPresent() {
+    frame_->Draw(engine_, !audioTried_);
+    engine_.screen.SetPictureComplete(frame_->LastFrameComplete());
+    SDL_RenderPresent(renderer_.get());
 }
 
 bool SdlApp::LastFrameComplete() const { return frame_->LastFrameComplete(); }
@@ -117,8 +122,7 @@ bool SdlApp::LastFrameComplete() const { return frame_->LastFrameComplete(); }
 void SdlApp::Show() {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    frame_->Draw(engine_, !audioTried_);
-    SDL_RenderPresent(renderer_.get());
+    DrawAndPresent();
     if (!audioTried_) OpenAudio();
 }
 
@@ -129,8 +133,7 @@ void SdlApp::Run(const std::function<bool()>& quitRequested) {
         engine_.Frame(clock.Tick(start));
         // Until the first frame is presented the window shows nothing, so that frame waits for its
         // rasters rather than put up a half-drawn screen a frame or two sooner.
-        frame_->Draw(engine_, !audioTried_);
-        SDL_RenderPresent(renderer_.get());
+        DrawAndPresent();
         // Asked before sound opens: a run that ends on its first frame (a timed start) never opens it.
         if (quitRequested && quitRequested()) return;
         // The boot screen plays nothing in its first frames, so nothing is missed.

@@ -45,6 +45,8 @@ public:
     void Show();
 
 private:
+    // Draws the engine's frame, tells its screen whether the picture was complete, and presents it.
+    void DrawAndPresent();
     // False once the window asked to close.
     bool PumpEvents();
     void Pace(double frameStart) const;

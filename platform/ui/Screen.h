@@ -24,12 +24,18 @@ public:
     float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
     // A minimised window reports 0; one pixel keeps every division defined.
     void Resize(int width, int height);
+    // Whether the last frame drawn showed everything in it, every sprite and text from its own raster
+    // (the front end that draws says so after each frame). True where nothing draws, as in headless
+    // runs: there is nothing to wait for.
+    bool pictureComplete() const { return pictureComplete_; }
+    void SetPictureComplete(bool complete) { pictureComplete_ = complete; }
 
 private:
     Screen(int width, int height, bool makeCurrent);
 
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
+    bool pictureComplete_ = true;
 };
 
 }  // namespace platform

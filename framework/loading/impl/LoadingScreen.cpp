@@ -7,6 +7,7 @@
 #include "framework/loading/api/InterstitialHook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/Screen.h"
 
 namespace Tovarix::LoadingScreen::Impl {
 
@@ -94,6 +95,7 @@ Routine LoadingScreen::Uncover(bool showAd) {
         co_await ShowAd();
     }
     co_await Wait(_waitTime);
+    co_await UntilDrawn();
     HideBackground();
     HideBlackOverlay();
     HideLoadingScreen();
@@ -138,6 +140,14 @@ Routine LoadingScreen::ShowAd() {
     float counter = 0;
     Api::InterstitialHook::ShowInterstitial();
     while (counter < _adTimeOut) {
+        counter += FrameTime();
+        co_await NextFrame{};
+    }
+}
+
+Routine LoadingScreen::UntilDrawn() {
+    float counter = 0;
+    while (!platform::Screen::Current().pictureComplete() && counter < _drawnTimeOut) {
         counter += FrameTime();
         co_await NextFrame{};
     }

@@ -23,6 +23,8 @@ class LoadingScreen final : public platform::Component, public Api::ILoadingScre
 public:
     static constexpr float _waitTime = 0.5f;
     static constexpr float _adTimeOut = 0.5f;
+    // The longest the cover stays on past its wait for the scene under it to be drawn complete.
+    static constexpr float _drawnTimeOut = 3;
 
     // The first one created that is still alive.
     static LoadingScreen* Instance() { return _instance.get(); }
@@ -52,6 +54,9 @@ private:
     platform::Routine Wait(float waitTime);
     platform::Routine FakeWait(float duration);
     platform::Routine ShowAd();
+    // Until the frame drawn shows the whole scene under the cover (a slow device may still be making its
+    // pictures when the wait is over), at most _drawnTimeOut.
+    platform::Routine UntilDrawn();
     // What both sequences do once their wait is over: the tail wait, then the cover goes; with an advert
     // the background goes first and the advert is asked for over the black overlay.
     platform::Routine Uncover(bool showAd);

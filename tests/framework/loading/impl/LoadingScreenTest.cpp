@@ -116,6 +116,29 @@ TEST_F(LoadingScreenTest, TheCoverReadsItsSceneAheadOfTheLoad) {
     EXPECT_EQ(engine.scenes.prefetched().waiting(), 0u);
 }
 
+// Its wait over, the cover stays while the frames drawn under it still lack some of the scene's pictures (a
+// slow device), and lifts the frame after they are whole; a scene never drawn whole is shown after the
+// time-out.
+TEST_F(LoadingScreenTest, TheCoverLiftsOnceTheSceneUnderItIsDrawnWhole) {
+    LoadingScreen& screen = Place();
+    for (const bool everWhole : {true, false}) {
+        SCOPED_TRACE(everWhole ? "drawn whole later" : "never drawn whole");
+        screen.LoadSceneAndShowLoadingScreen(everWhole ? "Home" : "First", false);
+        engine.screen.SetPictureComplete(false);
+        const int late = 100;
+        EXPECT_EQ(FramesUntil([&] { return !Active(*canvas); }, late), -1) << "past its usual 91 frames";
+        if (everWhole) {
+            engine.screen.SetPictureComplete(true);
+            EXPECT_NEAR(FramesUntil([&] { return !Active(*canvas); }), 1, kSlack);
+        } else {
+            const int timeOut = static_cast<int>(LoadingScreen::_drawnTimeOut * 60);
+            // Two waits summed from frame times: a frame either way each.
+            EXPECT_NEAR(late + FramesUntil([&] { return !Active(*canvas); }), 91 + timeOut, 2 * kSlack);
+            engine.screen.SetPictureComplete(true);
+        }
+    }
+}
+
 TEST_F(LoadingScreenTest, AFakeLoadingScreenReportsItsProgressAsItGoes) {
     LoadingScreen& screen = Place();
     screen.ShowFakeLoadingScreen(2, false);

@@ -34,6 +34,9 @@ void MenuManager::openReceipe(int n) {
     receipePanels.at(Index(n))->SetActive(true);
     checkStockAndDisplay(n);
     curReceipe = n;
+    // Start loads the recipe's first scene without a cover: it is read while the child looks at the panel.
+    if (n >= 0 && static_cast<std::size_t>(n) < LevelNames.size())
+        platform::Engine::Current().scenes.Prefetch(LevelNames[static_cast<std::size_t>(n)]);
     checkStock();
     coins->gameObject().SetActive(true);
 }

@@ -163,6 +163,9 @@ void VegetablesCutManager::EndStep() {
     settingsMngr->LevelFinishSndWhenHeard();
     for (const Obj& button : {NextBtn, MoreBtn, AD})
         if (button) button->SetActive(true);
+    // Next loads the recipe's next scene without a cover: it is read while the button waits for a tap.
+    if (ReceipeID >= 0 && ReceipeID < Size(LevelNames))
+        platform::Engine::Current().scenes.Prefetch(LevelNames[static_cast<std::size_t>(ReceipeID)]);
 }
 
 void VegetablesCutManager::nextLevel() {

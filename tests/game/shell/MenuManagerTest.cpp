@@ -8,6 +8,7 @@
 #include "game/shell/MenuManager.h"
 #include "game/shell/ScreensScene.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Threads.h"
 #include "platform/ui/Image.h"
 
 using platform::Prefs;
@@ -202,8 +203,11 @@ TEST_F(MenuManagerTest, StartingARecipeUsesUpItsStockAndLoadsItsFirstScene) {
     Ready();
     Click("Canvas/Book/Page0/Recipe1");
     ASSERT_TRUE(StartEnabled());
+    // Its first scene is read while the panel shows, and the load takes that read.
+    EXPECT_EQ(engine.scenes.prefetched().waiting(), platform::kHaveThreads ? 1u : 0u);
     log.Clear();
     Click("Canvas/Receipe/StartBtn");
+    EXPECT_EQ(engine.scenes.prefetched().waiting(), 0u);
     EXPECT_EQ(CommonManager::receipeID, 1);
     EXPECT_TRUE(LogHasLine("1"));
     EXPECT_EQ(Prefs::GetInt("Stock_Menu-1", 0), 1);

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/ui/Screen.h"
 
@@ -113,8 +114,27 @@ bool SdlApp::Frame() {
 
 void SdlApp::DrawAndPresent() {
     frame_->Draw(engine_, !audioTried_);
-    engine_.screen.SetPictureComplete(frame_->LastFrameComplete());
+    const bool complete = frame_->LastFrameComplete();
+    engine_.screen.SetPictureComplete(complete);
+    if (HoldPicture(complete)) return;
     SDL_RenderPresent(renderer_.get());
+}
+
+bool SdlApp::HoldPicture(bool complete) {
+    // Without the worker (the browser) rasters are made in the frame, and a browser shows what was drawn
+    // whether it is presented or not.
+    if (!RasterWorker::kAvailable) return false;
+    const int scene = engine_.scenes.GetActiveScene().handle;
+    if (scene != shownScene_) {
+        shownScene_ = scene;
+        holding_ = true;
+        heldInARow_ = 0;
+    }
+    if (complete || heldInARow_ >= kMaxHeldFrames) holding_ = false;
+    if (!holding_) return false;
+    ++heldInARow_;
+    ++framesHeld_;
+    return true;
 }
 
 bool SdlApp::LastFrameComplete() const { return frame_->LastFrameComplete(); }

@@ -40,13 +40,25 @@ public:
     bool Frame();
     // Whether the frame on screen has every sprite at its raster (none left for later).
     bool LastFrameComplete() const;
+    // Frames drawn and not shown because a scene that had just appeared still lacked rasters on their way.
+    int framesHeld() const { return framesHeld_; }
+
+    // The most frames in a row a new scene's picture is held back for its rasters: a third of a second.
+    static constexpr int kMaxHeldFrames = 20;
     // Shows the engine as it stands without running a frame, for a host whose frames another driver runs
     // (the autoplay bot in a page). The pointer is the driver's meanwhile: pending input is dropped.
     void Show();
 
 private:
-    // Draws the engine's frame, tells its screen whether the picture was complete, and presents it.
+    // Draws the engine's frame, tells its screen whether the picture was complete, and presents it unless
+    // it is held back.
     void DrawAndPresent();
+    // Whether to keep the picture on screen instead of this one: a scene that appears without the loading
+    // cover can lack, for its first frames, rasters the worker is still making; until its frame is whole
+    // (at most kMaxHeldFrames) the picture before stays up rather than a blank or half-drawn screen
+    // flashing by. A scene already shown whole is never held: a popup drawn a frame late beats a frozen
+    // screen.
+    bool HoldPicture(bool complete);
     // False once the window asked to close.
     bool PumpEvents();
     void Pace(double frameStart) const;
@@ -63,6 +75,10 @@ private:
     double frameSeconds_ = 1.0 / 60;
     std::optional<FrameClock> clock_;  // Frame's, from its first call
     bool audioTried_ = false;
+    int shownScene_ = 0;    // the active scene's handle when the last frame was drawn
+    bool holding_ = false;  // that scene has not been shown whole yet
+    int heldInARow_ = 0;
+    int framesHeld_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -2,7 +2,9 @@
 
 #include "SdlTestSupport.h"
 #include "platform/core/Component.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/ui/Image.h"
 
 using namespace platform;
 using namespace platform::sdl;
@@ -65,6 +67,35 @@ TEST_F(SdlAppTest, AWindowClickReachesTheGameAtItsScreenPoint) {
     EXPECT_EQ(watcher_.presses, 1);
     EXPECT_FLOAT_EQ(watcher_.pressedAt.x, 100);
     EXPECT_FLOAT_EQ(watcher_.pressedAt.y, 100);
+}
+
+// A scene that comes up without the loading cover has its sprites' rasters made by the worker for a frame
+// or a few: those frames are held back and the picture before stays on screen. Once the scene has been
+// shown whole, a new sprite in it (a popup) is drawn a frame late instead of freezing the screen.
+TEST_F(SdlAppTest, ANewScenesPictureIsHeldBackUntilItIsWhole) {
+    SdlApp app(engine_, WindowOptions{});
+    app.Frame();
+    ASSERT_EQ(app.framesHeld(), 0);
+
+    const auto scene = files_.Write("Next.json", R"({"objects": []})");
+    engine_.scenes.LoadSceneFile(scene, LoadSceneMode::Additive);
+    const auto svg = files_.Write("dish.svg", TwoColourSvg(40, 30));
+    AddImage("Dish", {0, 0}, {400, 300}, {1, 1, 1, 1}).sprite = SpriteFile("dish", svg, 40, 30);
+    app.Frame();
+    EXPECT_FALSE(app.LastFrameComplete());
+    EXPECT_EQ(app.framesHeld(), 1);
+    for (int i = 0; i < 1000 && !app.LastFrameComplete(); ++i) {
+        SDL_Delay(1);
+        app.Frame();
+    }
+    ASSERT_TRUE(app.LastFrameComplete());
+    const int held = app.framesHeld();
+    EXPECT_LE(held, SdlApp::kMaxHeldFrames);
+
+    AddImage("Popup", {0, 0}, {200, 150}, {1, 1, 1, 1}).sprite = SpriteFile("popup", files_.Write("popup.svg", TwoColourSvg(20, 15)), 20, 15);
+    app.Frame();
+    EXPECT_FALSE(app.LastFrameComplete());
+    EXPECT_EQ(app.framesHeld(), held);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
     SDL_RenderSetClipRect(renderer_, &clip);
 
     scene_.Draw(engine.world, engine.assets, engine.tweens, box);
+    const int overlayTextBefore = text_.deferred();
 
     const Screen& screen = Screen::Current();
     const Vector2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
@@ -47,6 +48,7 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     lastFrameComplete_ = textures_.deferred() == deferredBefore && textures_.onTheirWay() == 0 &&
                          text_.deferred() == textDeferredBefore;
+    lastPictureWhole_ = scene_.shownDeferred() == 0 && text_.deferred() == overlayTextBefore;
     textures_.EndFrame();
     text_.EndFrame();
 }

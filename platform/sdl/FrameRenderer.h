@@ -39,6 +39,10 @@ public:
     void LetRastersCatchUp(double ms) { textures_.LetRastersCatchUp(ms); }
     // Whether the last frame drew every sprite it could: none was left for a later frame.
     bool LastFrameComplete() const { return lastFrameComplete_; }
+    // Whether the last frame's picture lacks nothing that can be seen: every sprite and text it painted
+    // was drawn at its own raster. Unlike completeness, a scene hidden under the loading cover may still
+    // be on its way.
+    bool LastPictureWhole() const { return lastPictureWhole_; }
     // Where the game's screen lies in the renderer's output at its present size.
     Letterbox CurrentLetterbox() const;
 
@@ -52,6 +56,7 @@ private:
     SceneRenderer scene_;
     double rasterBudgetMs_ = 0;
     bool lastFrameComplete_ = false;
+    bool lastPictureWhole_ = false;
 };
 
 }  // namespace platform::sdl

@@ -54,6 +54,7 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
     viewBottom_ = viewTop_ + letterbox.height();
 
     painter_.BeginFrame();
+    shownDeferred_ = 0;
     Canvas::CollectInDrawOrder(world, canvases_);
     // Canvases under one that an opaque image covers wholly (the loading cover's black) cannot be seen:
     // they are walked unpainted, so their rasters are still asked for while the cover hides them.
@@ -70,7 +71,9 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
         // The canvas's own scale is in the canvas scale; its tween or animation, if any, only marks everything
         // moving.
         Vector2 unused;
+        const int deferredBefore = textures_.deferred() + text_.deferred();
         DrawTree(canvas->gameObject(), canvasToWindow, {{1, 1}, ScaleMoving(canvas->gameObject(), unused)});
+        if (!hidden_) shownDeferred_ += textures_.deferred() + text_.deferred() - deferredBefore;
     }
     hidden_ = false;
     for (const SceneObject* root : world.roots()) DrawLooseParticles(*root);

@@ -51,6 +51,9 @@ public:
     // and where they will rest.
     void Draw(const World& world, const AssetDatabase& assets, const TweenRunner& tweens,
               const Letterbox& letterbox);
+    // Sprites and text of the last Draw left for a later frame in canvases that were painted: what the
+    // picture lacks (a scene under the loading cover may lack more, unseen).
+    int shownDeferred() const { return shownDeferred_; }
 
 private:
     // The raster size an image was drawn at in the frame before, by its object's slot, so a size that
@@ -105,7 +108,8 @@ private:
     Affine2 worldToWindow_;
     float canvasScale_ = 1;  // window pixels per unit of the canvas being drawn, before any object's scale
     float viewLeft_ = 0, viewTop_ = 0, viewRight_ = 0, viewBottom_ = 0;
-    bool hidden_ = false;  // walking a canvas that something opaque hides: rasters asked for, nothing painted
+    bool hidden_ = false;
+    int shownDeferred_ = 0;  // walking a canvas that something opaque hides: rasters asked for, nothing painted
     bool turnedRasters_ = true;
     std::vector<DrawnSize> drawnSizes_;
     std::vector<RestScale> restScales_;  // this frame's scale tweens

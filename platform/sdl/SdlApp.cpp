@@ -114,13 +114,12 @@ bool SdlApp::Frame() {
 
 void SdlApp::DrawAndPresent() {
     frame_->Draw(engine_, !audioTried_);
-    const bool complete = frame_->LastFrameComplete();
-    engine_.screen.SetPictureComplete(complete);
-    if (HoldPicture(complete)) return;
+    engine_.screen.SetPictureComplete(frame_->LastFrameComplete());
+    if (HoldPicture(frame_->LastPictureWhole())) return;
     SDL_RenderPresent(renderer_.get());
 }
 
-bool SdlApp::HoldPicture(bool complete) {
+bool SdlApp::HoldPicture(bool whole) {
     // Without the worker (the browser) rasters are made in the frame, and a browser shows what was drawn
     // whether it is presented or not.
     if (!RasterWorker::kAvailable) return false;
@@ -130,7 +129,7 @@ bool SdlApp::HoldPicture(bool complete) {
         holding_ = true;
         heldInARow_ = 0;
     }
-    if (complete || heldInARow_ >= kMaxHeldFrames) holding_ = false;
+    if (whole || heldInARow_ >= kMaxHeldFrames) holding_ = false;
     if (!holding_) return false;
     ++heldInARow_;
     ++framesHeld_;

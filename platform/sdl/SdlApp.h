@@ -54,11 +54,11 @@ private:
     // it is held back.
     void DrawAndPresent();
     // Whether to keep the picture on screen instead of this one: a scene that appears without the loading
-    // cover can lack, for its first frames, rasters the worker is still making; until its frame is whole
-    // (at most kMaxHeldFrames) the picture before stays up rather than a blank or half-drawn screen
-    // flashing by. A scene already shown whole is never held: a popup drawn a frame late beats a frozen
-    // screen.
-    bool HoldPicture(bool complete);
+    // cover can lack, for its first frames, rasters the worker is still making; until its picture is
+    // `whole` (at most kMaxHeldFrames) the picture before stays up rather than a blank or half-drawn screen
+    // flashing by. A scene already shown whole is never held (a popup drawn a frame late beats a frozen
+    // screen), nor the loading cover over a scene still on its way.
+    bool HoldPicture(bool whole);
     // False once the window asked to close.
     bool PumpEvents();
     void Pace(double frameStart) const;

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
 using namespace platform;
@@ -93,6 +94,24 @@ TEST_F(SdlAppTest, ANewScenesPictureIsHeldBackUntilItIsWhole) {
     EXPECT_LE(held, SdlApp::kMaxHeldFrames);
 
     AddImage("Popup", {0, 0}, {200, 150}, {1, 1, 1, 1}).sprite = SpriteFile("popup", files_.Write("popup.svg", TwoColourSvg(20, 15)), 20, 15);
+    app.Frame();
+    EXPECT_FALSE(app.LastFrameComplete());
+    EXPECT_EQ(app.framesHeld(), held);
+
+    // Under the loading cover (an opaque canvas over the view, shown whole already) the next scene's
+    // rasters are on their way unseen: the cover's frames go on being shown.
+    SceneObject& cover = engine_.world.CreateObject("Cover");
+    cover.AddComponent<Canvas>().sortingOrder = 20;
+    SceneObject& black = engine_.world.CreateObject("Black", &cover.transform());
+    black.transform().SetSizeDelta({1280, 720});
+    black.AddComponent<Image>().color = {0, 0, 0, 1};
+    for (int i = 0; i < 1000 && !app.LastFrameComplete(); ++i) {
+        SDL_Delay(1);
+        app.Frame();
+    }
+    engine_.scenes.LoadSceneFile(files_.Write("Covered.json", R"({"objects": []})"), LoadSceneMode::Additive);
+    AddImage("Stove", {0, 0}, {300, 200}, {1, 1, 1, 1}).sprite = SpriteFile("stove", files_.Write("stove.svg", TwoColourSvg(30, 20)), 30, 20);
+    app.Frame();
     app.Frame();
     EXPECT_FALSE(app.LastFrameComplete());
     EXPECT_EQ(app.framesHeld(), held);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "SdlTestSupport.h"
 #include "platform/ads/AdService.h"
 #include "platform/anim/Animator.h"
@@ -15,6 +17,23 @@ using namespace sdltest;
 namespace {
 
 class FrameRendererTest : public SceneTest {};
+
+// A running game's frame renderer (raster budget on) drawing into a 1280 × 720 software target.
+struct RunningFrame {
+    sdl::SdlLibraries libraries{0};
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    std::optional<sdl::FrameRenderer> frame{std::in_place, renderer};
+
+    RunningFrame() { frame->SetRasterBudget(sdl::FrameRenderer::kFrameRasterBudgetMs); }
+    ~RunningFrame() {
+        frame.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    RunningFrame(const RunningFrame&) = delete;
+    RunningFrame& operator=(const RunningFrame&) = delete;
+};
 
 TEST_F(FrameRendererTest, TheScreenIsLetterboxedInAnOutputOfAnotherShape) {
     AddImage("Everything", {0, 0}, {1280, 720}, {1, 1, 1, 1});
@@ -111,86 +130,72 @@ TEST_F(FrameRendererTest, TheDebugGuiIsDrawnOverEverything) {
 // A popup as the game pops it in: drawn once as authored, then set to scale 0 and tweened to 0.9, inside a
 // panel that stays at half size. Its sprite and its label are each made once, at the size they rest at.
 TEST_F(FrameRendererTest, APopInMakesItsRasterAndFontOnceAtTheSizeItRestsAt) {
-    sdl::SdlLibraries libraries(0);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    {
-        sdl::FrameRenderer frame(renderer);
-        frame.SetRasterBudget(sdl::FrameRenderer::kFrameRasterBudgetMs);
-        SceneObject& panel = AddObject("Panel");
-        panel.transform().localScale = {0.5f, 0.5f, 1};
-        const auto svg = files_.Write("popup.svg", TwoColourSvg(40, 30));
-        Image& popup = AddImage("Popup", {0, 0}, {400, 300}, {1, 1, 1, 1}, &panel);
-        popup.sprite = SpriteFile("popup", svg, 40, 30);
-        auto& label = popup.gameObject().AddComponent<Text>();
-        label.text = "Well done!";
-        label.fontSize = 40;
+    RunningFrame running;
+    sdl::FrameRenderer& frame = *running.frame;
+    SceneObject& panel = AddObject("Panel");
+    panel.transform().localScale = {0.5f, 0.5f, 1};
+    const auto svg = files_.Write("popup.svg", TwoColourSvg(40, 30));
+    Image& popup = AddImage("Popup", {0, 0}, {400, 300}, {1, 1, 1, 1}, &panel);
+    popup.sprite = SpriteFile("popup", svg, 40, 30);
+    auto& label = popup.gameObject().AddComponent<Text>();
+    label.text = "Well done!";
+    label.fontSize = 40;
 
-        const auto draw = [&](int frames) {
-            for (int i = 0; i < frames; ++i) {
-                engine_.Frame(1.0f / 60);
-                frame.Draw(engine_);
-            }
-        };
-        draw(1);
-        popup.transform().localScale = {0, 0, 1};
-        engine_.tweens.ScaleTo(popup.gameObject(), {0.9f, 0.9f, 1}, {.duration = 0.5f});
-        draw(60);
+    const auto draw = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine_.Frame(1.0f / 60);
+            frame.Draw(engine_);
+        }
+    };
+    draw(1);
+    popup.transform().localScale = {0, 0, 1};
+    engine_.tweens.ScaleTo(popup.gameObject(), {0.9f, 0.9f, 1}, {.duration = 0.5f});
+    draw(60);
 
-        EXPECT_EQ(frame.textures().rasterised(), 1);
-        EXPECT_EQ(frame.textures().settledSizes(), 1u);
-        EXPECT_EQ(frame.textures().restlessSprites(), 0u);
-        EXPECT_EQ(frame.text().fontsOpened(), 1);
-        EXPECT_EQ(frame.text().settledFontSizes(), 1u);
-        // The settled raster is the drawn one: 400 × 0.5 × 0.9 pixels wide, red left and blue right.
-        SDL_RenderPresent(renderer);
-        EXPECT_TRUE(Near(PixelAt(*target, 640 - 80, 360 + 60), kRed));
-        EXPECT_TRUE(Near(PixelAt(*target, 640 + 80, 360 + 60), kBlue));
-        EXPECT_TRUE(Near(PixelAt(*target, 640 - 95, 360 + 60), kBlack));
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+    EXPECT_EQ(frame.textures().rasterised(), 1);
+    EXPECT_EQ(frame.textures().settledSizes(), 1u);
+    EXPECT_EQ(frame.textures().restlessSprites(), 0u);
+    EXPECT_EQ(frame.text().fontsOpened(), 1);
+    EXPECT_EQ(frame.text().settledFontSizes(), 1u);
+    // The settled raster is the drawn one: 400 × 0.5 × 0.9 pixels wide, red left and blue right.
+    SDL_RenderPresent(running.renderer);
+    EXPECT_TRUE(Near(PixelAt(*running.target, 640 - 80, 360 + 60), kRed));
+    EXPECT_TRUE(Near(PixelAt(*running.target, 640 + 80, 360 + 60), kBlue));
+    EXPECT_TRUE(Near(PixelAt(*running.target, 640 - 95, 360 + 60), kBlack));
 }
 
 // Two flames of one sprite, of two sizes, flickering by a looping animation that swells them slowly (so a
 // rounded size holds for frames at a time): neither ever rests, so the sprite is made once, at the size
 // the first comes back to, and both are drawn from it.
 TEST_F(FrameRendererTest, AnAnimatedSizeNeverSettlesAndSharesOneRaster) {
-    sdl::SdlLibraries libraries(0);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    {
-        sdl::FrameRenderer frame(renderer);
-        frame.SetRasterBudget(sdl::FrameRenderer::kFrameRasterBudgetMs);
-        const auto svg = files_.Write("flame.svg", TwoColourSvg(40, 50));
-        AnimatorState pulse;
-        pulse.name = "Flicker";
-        pulse.loop = true;
-        pulse.scale = {{0, {1, 1}}, {1, {1.05f, 1.05f}}, {2, {1, 1}}};
-        for (const auto& [name, x, height] : {std::tuple{"Big", -200.0f, 100.0f}, std::tuple{"Small", 200.0f, 90.0f}}) {
-            Image& flame = AddImage(name, {x, 0}, {80, height}, {1, 1, 1, 1});
-            flame.sprite = SpriteFile("flame", svg, 40, 50);
-            Animator& flicker = flame.gameObject().AddComponent<Animator>();
-            flicker.controller.states = {pulse};
-            flicker.Play("Flicker");
-        }
-        for (int i = 0; i < 240; ++i) {
-            engine_.Frame(1.0f / 60);
-            frame.Draw(engine_);
-            frame.LetRastersCatchUp(16);
-        }
-        EXPECT_EQ(frame.textures().rasterised(), 1);
-        EXPECT_EQ(frame.textures().settledSizes(), 0u);
-        EXPECT_EQ(frame.textures().restlessSprites(), 1u);
-        // Both are drawn, each at its own size: red left of its middle, blue right.
-        SDL_RenderPresent(renderer);
-        for (const float x : {640.0f - 200, 640.0f + 200}) {
-            EXPECT_TRUE(Near(PixelAt(*target, static_cast<int>(x) - 20, 360), kRed)) << x;
-            EXPECT_TRUE(Near(PixelAt(*target, static_cast<int>(x) + 20, 360), kBlue)) << x;
-        }
+    RunningFrame running;
+    sdl::FrameRenderer& frame = *running.frame;
+    const auto svg = files_.Write("flame.svg", TwoColourSvg(40, 50));
+    AnimatorState pulse;
+    pulse.name = "Flicker";
+    pulse.loop = true;
+    pulse.scale = {{0, {1, 1}}, {1, {1.05f, 1.05f}}, {2, {1, 1}}};
+    for (const auto& [name, x, height] : {std::tuple{"Big", -200.0f, 100.0f}, std::tuple{"Small", 200.0f, 90.0f}}) {
+        Image& flame = AddImage(name, {x, 0}, {80, height}, {1, 1, 1, 1});
+        flame.sprite = SpriteFile("flame", svg, 40, 50);
+        Animator& flicker = flame.gameObject().AddComponent<Animator>();
+        flicker.controller.states = {pulse};
+        flicker.Play("Flicker");
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+    for (int i = 0; i < 240; ++i) {
+        engine_.Frame(1.0f / 60);
+        frame.Draw(engine_);
+        frame.LetRastersCatchUp(16);
+    }
+    EXPECT_EQ(frame.textures().rasterised(), 1);
+    EXPECT_EQ(frame.textures().settledSizes(), 0u);
+    EXPECT_EQ(frame.textures().restlessSprites(), 1u);
+    // Both are drawn, each at its own size: red left of its middle, blue right.
+    SDL_RenderPresent(running.renderer);
+    for (const float x : {640.0f - 200, 640.0f + 200}) {
+        EXPECT_TRUE(Near(PixelAt(*running.target, static_cast<int>(x) - 20, 360), kRed)) << x;
+        EXPECT_TRUE(Near(PixelAt(*running.target, static_cast<int>(x) + 20, 360), kBlue)) << x;
+    }
 }
 
 }  // namespace

@@ -22,8 +22,15 @@ protected:
         : target_(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer_(SDL_CreateSoftwareRenderer(target_.get())) {}
 
+    // The system's DejaVu Sans, as the asset database finds fonts.
+    Font SystemFont() {
+        loaded_.Load(files_.path());
+        return loaded_.FindFont("DejaVuSans");
+    }
+
     SdlLibraries libraries_{0};
     TempDir files_;
+    AssetDatabase loaded_;
     SurfacePtr target_;
     RendererPtr renderer_;
 };
@@ -263,9 +270,7 @@ TEST_F(CacheTest, ABrokenSpriteIsReportedOnceWithItsFile) {
 }
 
 TEST_F(CacheTest, TextIsRenderedOncePerStringAndSize) {
-    AssetDatabase loaded;
-    loaded.Load(files_.path());
-    const Font font = loaded.FindFont("DejaVuSans");
+    const Font font = SystemFont();
     ASSERT_TRUE(font);
     TextCache cache(renderer_.get());
     const TextCache::Image a = cache.Get(font->path, 20, "coins", 0, TextCache::Align::Left);
@@ -282,9 +287,7 @@ TEST_F(CacheTest, TextIsRenderedOncePerStringAndSize) {
 }
 
 TEST_F(CacheTest, AFrameOverItsTextBudgetLeavesNewStringsForLaterFrames) {
-    AssetDatabase loaded;
-    loaded.Load(files_.path());
-    const Font font = loaded.FindFont("DejaVuSans");
+    const Font font = SystemFont();
     ASSERT_TRUE(font);
     TextCache cache(renderer_.get());
     const auto get = [&](const char* text) {

@@ -43,11 +43,10 @@ TextCache::Image TextCache::Render(const std::string& fontPath, int pixelSize, s
         return {r->texture.get(), r->width, r->height, pixelSize};
     }
 
-    if (renderedThisFrame_ && deadline_ != 0 && SDL_GetPerformanceCounter() > deadline_) {
+    if (!budget_.Allow()) {
         ++deferred_;
         return {};
     }
-    renderedThisFrame_ = true;
     TTF_Font* font = Font(fontPath, pixelSize);
     if (!font) return {};
     static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
@@ -108,12 +107,7 @@ std::size_t TextCache::restlessFontSizes() const {
     return restless.size();
 }
 
-void TextCache::BeginFrame(double budgetMs) {
-    renderedThisFrame_ = false;
-    deadline_ = budgetMs <= 0 ? 0
-                              : SDL_GetPerformanceCounter() +
-                                    static_cast<Uint64>(budgetMs / 1000 * static_cast<double>(SDL_GetPerformanceFrequency()));
-}
+void TextCache::BeginFrame(double budgetMs) { budget_.Begin(budgetMs); }
 
 void TextCache::EndFrame() { images_.EndFrame(); }
 

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/sdl/BudgetedCache.h"
+#include "platform/sdl/FrameBudget.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {
@@ -111,8 +112,7 @@ private:
     std::set<std::pair<std::string, int>, FontLess> settledFonts_;
     int renders_ = 0;
     int deferred_ = 0;
-    Uint64 deadline_ = 0;  // performance-counter time after which no more text is rendered this frame
-    bool renderedThisFrame_ = false;
+    FrameBudget budget_;
     int fontsOpened_ = 0;
 };
 

@@ -49,11 +49,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, bool
 }
 
 void TextureCache::BeginFrame(double budgetMs) {
-    madeThisFrame_ = false;
     TakeFinished(budgetMs <= 0);
-    deadline_ = budgetMs <= 0 ? 0
-                              : SDL_GetPerformanceCounter() +
-                                    static_cast<Uint64>(budgetMs / 1000 * static_cast<double>(SDL_GetPerformanceFrequency()));
+    budget_.Begin(budgetMs);
 }
 
 std::pair<int, int> TextureCache::RasterSize(float drawnWidth, float drawnHeight) {
@@ -151,7 +148,7 @@ SDL_Texture* TextureCache::FindOrMake(const SpriteAsset& sprite, float drawnWidt
     // PNGs have one texture at their own size: the key's size is 0 × 0.
     const auto [width, height] = svg ? RasterSize(drawnWidth, drawnHeight) : std::pair<int, int>{0, 0};
     Raster* raster = textures_.Find(Less::Tuple{sprite.path, width, height, turn});
-    if (!raster && svg && worker_ && deadline_ != 0) {
+    if (!raster && svg && worker_ && budget_.limited()) {
         ++deferred_;
         if (!Post(sprite, width, height, turn, settled)) return nullptr;
         return turn == 0 ? Nearest(sprite.path, drawnWidth, drawnHeight) : nullptr;
@@ -163,11 +160,10 @@ SDL_Texture* TextureCache::FindOrMake(const SpriteAsset& sprite, float drawnWidt
         if (!raster) return nullptr;
     }
     if (!raster) {
-        if (madeThisFrame_ && deadline_ != 0 && SDL_GetPerformanceCounter() > deadline_) {
+        if (!budget_.Allow()) {
             ++deferred_;
             return svg && turn == 0 ? Nearest(sprite.path, drawnWidth, drawnHeight) : nullptr;
         }
-        madeThisFrame_ = true;
         raster = Make(sprite, width, height, turn);
         if (!raster) return nullptr;
     }
@@ -185,7 +181,7 @@ SDL_Texture* TextureCache::GetMoving(const SpriteAsset& sprite, float drawnWidth
     // A raster of the sprite on its way will do for a size that moves: a second flickering flame of
     // another size does not ask for one of its own.
     const auto onItsWay = pending_.lower_bound(Less::Tuple{sprite.path, INT_MIN, INT_MIN, INT_MIN});
-    if (deadline_ != 0 && onItsWay != pending_.end() && onItsWay->first.path == sprite.path) {
+    if (budget_.limited() && onItsWay != pending_.end() && onItsWay->first.path == sprite.path) {
         ++deferred_;
         return nullptr;
     }

@@ -13,6 +13,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/sdl/BudgetedCache.h"
+#include "platform/sdl/FrameBudget.h"
 #include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextureLook.h"
@@ -73,7 +74,7 @@ public:
     void BeginFrame(double budgetMs);
     void EndFrame() { textures_.EndFrame(); }
     // Whether this frame has a raster budget (a running game's frame, not a picture).
-    bool budgeted() const { return deadline_ != 0; }
+    bool budgeted() const { return budget_.limited(); }
     std::size_t size() const { return textures_.size(); }
     std::size_t bytes() const { return textures_.bytes(); }
     // Textures made from sprites so far: each is a decoded PNG, a rasterised SVG or one read back from
@@ -145,8 +146,7 @@ private:
     int rasterised_ = 0;
     int readBack_ = 0;
     int deferred_ = 0;
-    Uint64 deadline_ = 0;  // performance-counter time after which no more rasters are made this frame
-    bool madeThisFrame_ = false;
+    FrameBudget budget_;  // for rasters made in the frame
     std::map<Key, bool, Less> pending_;  // posted to the worker; whether asked for at a settled size
     std::vector<RasterWorker::Done> finished_;
     std::unique_ptr<RasterWorker> worker_;  // last: it stops before the SVG texts it reads go

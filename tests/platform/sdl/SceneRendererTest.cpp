@@ -15,7 +15,19 @@ using namespace sdltest;
 
 namespace {
 
-class SceneRendererTest : public SceneTest {};
+class SceneRendererTest : public SceneTest {
+protected:
+    // A text of `fontSize` in a `size` rectangle at the canvas centre.
+    Text& AddLabel(const std::string& name, Vector2 size, const std::string& words, int fontSize, Color color) {
+        SceneObject& o = AddObject(name);
+        o.transform().SetSizeDelta(size);
+        auto& text = o.AddComponent<Text>();
+        text.text = words;
+        text.fontSize = fontSize;
+        text.color = color;
+        return text;
+    }
+};
 
 TEST_F(SceneRendererTest, FinalAlphaIsColourTimesRenderAlphaTimesEveryGroup) {
     SceneObject& outer = AddObject("Outer");
@@ -328,12 +340,8 @@ Ink InkIn(const SDL_Surface& s, int x0, int y0, int x1, int y1) {
 }
 
 TEST_F(SceneRendererTest, TextIsDrawnInItsRectangleWithItsAlignmentAndColour) {
-    SceneObject& o = AddObject("Label");
-    o.transform().SetSizeDelta({400, 100});
-    auto& text = o.AddComponent<Text>();
-    text.text = "Hello";
-    text.fontSize = 40;
-    text.color = {1, 0, 0, 1};
+    Text& text = AddLabel("Label", {400, 100}, "Hello", 40, {1, 0, 0, 1});
+    SceneObject& o = text.gameObject();
 
     const SDL_Surface& centred = Render();
     const Ink middle = InkIn(centred, 440, 310, 840, 410);
@@ -364,12 +372,7 @@ TEST_F(SceneRendererTest, TextIsDrawnInItsRectangleWithItsAlignmentAndColour) {
 // out again in the narrow width: it keeps its one line instead of wrapping into more that spill out of
 // its box.
 TEST_F(SceneRendererTest, ASquashedTextKeepsItsLinesInsideItsBox) {
-    SceneObject& o = AddObject("Name");
-    o.transform().SetSizeDelta({240, 60});
-    auto& text = o.AddComponent<Text>();
-    text.text = "Burger";
-    text.fontSize = 40;
-    text.color = {1, 1, 1, 1};
+    SceneObject& o = AddLabel("Name", {240, 60}, "Burger", 40, {1, 1, 1, 1}).gameObject();
     const int whole = InkIn(Render(), 0, 0, 1280, 720).count;
     ASSERT_GT(whole, 100);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -13,7 +14,10 @@ struct SinkEntry {
     Log::Sink sink;
 };
 
+// Lines may come from any thread (the window is made while the engine starts on another); a sink may
+// write a line itself, or remove itself, while it runs.
 struct LogState {
+    std::recursive_mutex mutex;
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool toStderr = true;
@@ -43,6 +47,7 @@ const char* Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view line) {
     LogState& s = State();
+    const std::lock_guard lock(s.mutex);
     if (s.toStderr) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     }
@@ -59,20 +64,28 @@ void Log::Write(LogLevel level, std::string_view line) {
 
 int Log::AddSink(Sink sink) {
     LogState& s = State();
+    const std::lock_guard lock(s.mutex);
     s.sinks.push_back({s.nextId, std::move(sink)});
     return s.nextId++;
 }
 
 void Log::RemoveSink(int id) {
-    auto& sinks = State().sinks;
+    LogState& s = State();
+    const std::lock_guard lock(s.mutex);
+    auto& sinks = s.sinks;
     sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const SinkEntry& e) { return e.id == id; }),
                 sinks.end());
 }
 
-void Log::SetStderr(bool on) { State().toStderr = on; }
+void Log::SetStderr(bool on) {
+    LogState& s = State();
+    const std::lock_guard lock(s.mutex);
+    s.toStderr = on;
+}
 
 bool Log::SetFile(const std::string& path) {
     LogState& s = State();
+    const std::lock_guard lock(s.mutex);
     s.file.reset();
     if (path.empty()) return true;
     auto file = std::make_unique<std::ofstream>(path, std::ios::app);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "platform/core/Log.h"
@@ -13,45 +14,15 @@
 #include "platform/ui/Screen.h"
 
 namespace platform::sdl {
-namespace {
-
-RendererPtr MakeRenderer(SDL_Window* window) {
-    RendererPtr renderer(
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (renderer) return renderer;
-    Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
-    return renderer;
-}
-
-}  // namespace
 
 SdlApp::SdlApp(Engine& engine, const WindowOptions& options)
-    : engine_(engine),
-      libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
-      router_(engine.input, engine.ads, engine.gui) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // The Android back button arrives as a key instead of closing the activity.
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags));
-    if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
-    renderer_ = MakeRenderer(window_.get());
+    : SdlApp(engine, std::make_unique<SdlWindow>(options)) {}
 
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_.get(), &info);
-    SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0)
-        frameSeconds_ = 1.0 / mode.refresh_rate;
-    Log::Info(std::string("Renderer: ") + info.name);
-
-    frame_ = std::make_unique<FrameRenderer>(renderer_.get());
+SdlApp::SdlApp(Engine& engine, std::unique_ptr<SdlWindow> window)
+    : engine_(engine), window_(std::move(window)), router_(engine.input, engine.ads, engine.gui) {
+    frame_ = std::make_unique<FrameRenderer>(window_->renderer());
     frame_->SetRasterBudget(FrameRenderer::kFrameRasterBudgetMs);
-    frame_->UseTurnedRasters((info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    frame_->UseTurnedRasters(window_->software());
 }
 
 SdlApp::~SdlApp() {
@@ -63,7 +34,7 @@ bool SdlApp::PumpEvents() {
     const Screen& screen = Screen::Current();
     const Vector2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_.get(), &w, &h);
+    SDL_GetWindowSize(window_->window(), &w, &h);
     const Letterbox box(screen.width(), screen.height(), w, h);
     bool open = true;
     SDL_Event event;
@@ -88,7 +59,7 @@ bool SdlApp::PumpEvents() {
 void SdlApp::Pace(double frameStart) const {
     // With a display that really synchronises, presenting took the whole frame and nothing is left; a
     // renderer that only claims to (software, some drivers) is held to the display's rate here.
-    const double left = frameSeconds_ - (FrameClock::Now() - frameStart);
+    const double left = window_->frameSeconds() - (FrameClock::Now() - frameStart);
     if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
@@ -116,7 +87,7 @@ void SdlApp::DrawAndPresent() {
     frame_->Draw(engine_, !audioTried_);
     engine_.screen.SetPictureComplete(frame_->LastFrameComplete());
     if (HoldPicture(frame_->LastPictureWhole())) return;
-    SDL_RenderPresent(renderer_.get());
+    SDL_RenderPresent(window_->renderer());
 }
 
 bool SdlApp::HoldPicture(bool whole) {

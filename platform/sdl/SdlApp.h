@@ -7,8 +7,7 @@
 #include "platform/sdl/EventMapper.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/InputRouter.h"
-#include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowOptions.h"
 
 namespace platform {
@@ -28,6 +27,8 @@ public:
     // is on screen (opening an output can take a tenth of a second); without one the game runs silent
     // (logged).
     SdlApp(Engine& engine, const WindowOptions& options);
+    // The same in a window made already (while the engine was starting).
+    SdlApp(Engine& engine, std::unique_ptr<SdlWindow> window);
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
@@ -65,14 +66,11 @@ private:
     void OpenAudio();
 
     Engine& engine_;
-    SdlLibraries libraries_;
-    WindowPtr window_;
-    RendererPtr renderer_;
+    std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlAudioDevice> audio_;
     std::unique_ptr<FrameRenderer> frame_;
     EventMapper events_;
     InputRouter router_;
-    double frameSeconds_ = 1.0 / 60;
     std::optional<FrameClock> clock_;  // Frame's, from its first call
     bool audioTried_ = false;
     int shownScene_ = 0;    // the active scene's handle when the last frame was drawn

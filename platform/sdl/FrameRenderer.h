@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/TextCache.h"
@@ -37,6 +40,8 @@ public:
     void UseTurnedRasters(bool use) { scene_.UseTurnedRasters(use); }
     // Gives rasters on their way up to `ms` milliseconds to arrive (see TextureCache::LetRastersCatchUp).
     void LetRastersCatchUp(double ms) { textures_.LetRastersCatchUp(ms); }
+    // See TextureCache::Adopt: rasters read back before the renderer's first frame.
+    void AdoptRasters(std::vector<RasterWorker::Done> made) { textures_.Adopt(std::move(made)); }
     // Whether the last frame drew every sprite it could: none was left for a later frame.
     bool LastFrameComplete() const { return lastFrameComplete_; }
     // Whether the last frame's picture lacks nothing that can be seen: every sprite and text it painted

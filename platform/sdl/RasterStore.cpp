@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -77,15 +78,7 @@ SurfacePtr RasterStore::Load(std::string_view svg, int width, int height) const 
 void RasterStore::Save(std::string_view svg, const SDL_Surface& raster) const {
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&raster), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w > kMaxSide || rgba->h > kMaxSide) return;
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    if (ec) return;
-    const std::filesystem::path file = File(svg, rgba->w, rgba->h);
-    // Written aside and renamed into place, so a reader never sees half a file.
-    std::filesystem::path partial = file;
-    partial += ".part" + std::to_string(::getpid());
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    Replace(File(svg, rgba->w, rgba->h), [&](std::ostream& out) {
         const std::int32_t header[2] = {rgba->w, rgba->h};
         out.write(kMagic.data(), kMagic.size());
         out.write(reinterpret_cast<const char*>(header), sizeof header);
@@ -94,6 +87,36 @@ void RasterStore::Save(std::string_view svg, const SDL_Surface& raster) const {
         for (int y = 0; y < rgba->h; ++y)
             out.write(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
                       static_cast<std::streamsize>(row));
+    });
+}
+
+std::filesystem::path RasterStore::NoteFile(std::string_view key) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.note", static_cast<unsigned long long>(Hash(key)));
+    return folder_ / name;
+}
+
+std::string RasterStore::Note(std::string_view key) const {
+    std::ifstream in(NoteFile(key), std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    return text.str();
+}
+
+void RasterStore::KeepNote(std::string_view key, std::string_view text) const {
+    if (Note(key) == text) return;
+    Replace(NoteFile(key), [text](std::ostream& out) { out.write(text.data(), static_cast<std::streamsize>(text.size())); });
+}
+
+void RasterStore::Replace(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) return;
+    std::filesystem::path partial = file;
+    partial += ".part" + std::to_string(::getpid());
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        write(out);
         if (!out) {
             out.close();
             std::filesystem::remove(partial, ec);

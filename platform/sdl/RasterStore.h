@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/sdl/SdlHandles.h"
@@ -26,10 +29,20 @@ public:
     SurfacePtr Load(std::string_view svg, int width, int height) const;
     void Save(std::string_view svg, const SDL_Surface& raster) const;
 
+    // A short text kept beside the rasters under a hash of `key` (what a start drew first, see
+    // StartRasters); empty when there is none.
+    std::string Note(std::string_view key) const;
+    // Keeps `text` as the note of `key`, unless the note says so already.
+    void KeepNote(std::string_view key, std::string_view text) const;
+
     static std::uint64_t Hash(std::string_view text);
 
 private:
     std::filesystem::path File(std::string_view svg, int width, int height) const;
+    std::filesystem::path NoteFile(std::string_view key) const;
+    // Writes `file` aside and renames it into place, so a reader never sees half a file; nothing is
+    // written when `write` leaves the stream failed or the folder cannot be written.
+    static void Replace(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write);
 
     std::filesystem::path folder_;
 };

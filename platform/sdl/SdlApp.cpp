@@ -11,6 +11,7 @@
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/StartRasters.h"
 #include "platform/ui/Screen.h"
 
 namespace platform::sdl {
@@ -18,9 +19,10 @@ namespace platform::sdl {
 SdlApp::SdlApp(Engine& engine, const WindowOptions& options)
     : SdlApp(engine, std::make_unique<SdlWindow>(options)) {}
 
-SdlApp::SdlApp(Engine& engine, std::unique_ptr<SdlWindow> window)
+SdlApp::SdlApp(Engine& engine, std::unique_ptr<SdlWindow> window, std::vector<RasterWorker::Done> readAhead)
     : engine_(engine), window_(std::move(window)), router_(engine.input, engine.ads, engine.gui) {
     frame_ = std::make_unique<FrameRenderer>(window_->renderer());
+    frame_->AdoptRasters(std::move(readAhead));
     frame_->SetRasterBudget(FrameRenderer::kFrameRasterBudgetMs);
     frame_->UseTurnedRasters(window_->software());
 }
@@ -88,6 +90,9 @@ void SdlApp::DrawAndPresent() {
     engine_.screen.SetPictureComplete(frame_->LastFrameComplete());
     if (HoldPicture(frame_->LastPictureWhole())) return;
     SDL_RenderPresent(window_->renderer());
+    if (presented_) return;
+    presented_ = true;
+    StartRasters::Note(engine_.scenes.GetActiveScene().name, frame_->textures());
 }
 
 bool SdlApp::HoldPicture(bool whole) {

@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/sdl/EventMapper.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/InputRouter.h"
+#include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowOptions.h"
 
@@ -27,8 +29,10 @@ public:
     // is on screen (opening an output can take a tenth of a second); without one the game runs silent
     // (logged).
     SdlApp(Engine& engine, const WindowOptions& options);
-    // The same in a window made already (while the engine was starting).
-    SdlApp(Engine& engine, std::unique_ptr<SdlWindow> window);
+    // The same in a window made already (while the engine was starting), with the rasters read back
+    // meanwhile for its first frame (see StartRasters). After the first frame is on screen, the rasters it
+    // drew are noted for the next start of its scene.
+    SdlApp(Engine& engine, std::unique_ptr<SdlWindow> window, std::vector<RasterWorker::Done> readAhead = {});
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
@@ -73,6 +77,7 @@ private:
     InputRouter router_;
     std::optional<FrameClock> clock_;  // Frame's, from its first call
     bool audioTried_ = false;
+    bool presented_ = false;  // a frame has been put on screen
     int shownScene_ = 0;    // the active scene's handle when the last frame was drawn
     bool holding_ = false;  // that scene has not been shown whole yet
     int heldInARow_ = 0;

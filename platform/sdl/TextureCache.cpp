@@ -53,6 +53,35 @@ void TextureCache::BeginFrame(double budgetMs) {
     budget_.Begin(budgetMs);
 }
 
+void TextureCache::EndFrame() {
+    adopted_.clear();
+    textures_.EndFrame();
+}
+
+void TextureCache::Adopt(std::vector<RasterWorker::Done> made) {
+    for (RasterWorker::Done& done : made) {
+        Key key{done.job.path, done.job.width, done.job.height, done.job.turn};
+        adopted_.insert_or_assign(std::move(key), std::move(done));
+    }
+}
+
+TextureCache::Raster* TextureCache::TakeAdopted(const std::string& path, int width, int height, int turn) {
+    const auto it = adopted_.find(Less::Tuple{path, width, height, turn});
+    if (it == adopted_.end()) return nullptr;
+    RasterWorker::Done done = std::move(it->second);
+    adopted_.erase(it);
+    ++readBack_;
+    return Keep(done.job.path, done.job.name, width, height, turn, std::move(done.surface), done.look,
+                std::move(done.solid), std::move(done.error));
+}
+
+void TextureCache::ForEachSvgRaster(
+    const std::function<void(const std::string& path, int width, int height)>& fn) const {
+    textures_.ForEach([&fn](const Key& key, const Raster&) {
+        if (key.turn == 0 && IsSvg(key.path)) fn(key.path, key.width, key.height);
+    });
+}
+
 std::pair<int, int> TextureCache::RasterSize(float drawnWidth, float drawnHeight) {
     const float w = std::max(drawnWidth, 1.0f), h = std::max(drawnHeight, 1.0f);
     const float shrink = std::min(1.0f, static_cast<float>(kMaxRaster) / std::max(w, h));
@@ -148,6 +177,7 @@ SDL_Texture* TextureCache::FindOrMake(const SpriteAsset& sprite, float drawnWidt
     // PNGs have one texture at their own size: the key's size is 0 × 0.
     const auto [width, height] = svg ? RasterSize(drawnWidth, drawnHeight) : std::pair<int, int>{0, 0};
     Raster* raster = textures_.Find(Less::Tuple{sprite.path, width, height, turn});
+    if (!raster && svg && !adopted_.empty()) raster = TakeAdopted(sprite.path, width, height, turn);
     if (!raster && svg && worker_ && budget_.limited()) {
         ++deferred_;
         if (!Post(sprite, width, height, turn, settled)) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -72,7 +73,14 @@ public:
     // frame; one raster is always made per frame. Either way a scene that appears under the loading
     // cover is rasterised while the cover hides it, instead of in one long frame.
     void BeginFrame(double budgetMs);
-    void EndFrame() { textures_.EndFrame(); }
+    // Read-ahead rasters the frame did not ask for are dropped (see Adopt).
+    void EndFrame();
+    // Rasters made before the first frame, off the main thread (read back while the window was made, see
+    // StartRasters): a frame that asks for one of them takes it in instead of making it. What the next
+    // frame does not ask for is dropped at its end, so a raster of another window size costs no texture.
+    void Adopt(std::vector<RasterWorker::Done> made);
+    // The file, width and height of every upright SVG raster kept, in file order.
+    void ForEachSvgRaster(const std::function<void(const std::string& path, int width, int height)>& fn) const;
     // Whether this frame has a raster budget (a running game's frame, not a picture).
     bool budgeted() const { return budget_.limited(); }
     std::size_t size() const { return textures_.size(); }
@@ -125,6 +133,8 @@ private:
     Raster* Make(const SpriteAsset& sprite, int width, int height, int turn);
     // Posts the raster to the worker unless it is on its way already; false when the file cannot be read.
     bool Post(const SpriteAsset& sprite, int width, int height, int turn, bool settled);
+    // The adopted raster for this key turned into a texture, or null when none was adopted.
+    Raster* TakeAdopted(const std::string& path, int width, int height, int turn);
     // Takes in what the worker has finished (all that was posted, with `wait`).
     void TakeFinished(bool wait);
     // `look` and `solid`: of `surface`, made ready (TextureLook::Ready).
@@ -149,6 +159,7 @@ private:
     FrameBudget budget_;  // for rasters made in the frame
     std::map<Key, bool, Less> pending_;  // posted to the worker; whether asked for at a settled size
     std::vector<RasterWorker::Done> finished_;
+    std::map<Key, RasterWorker::Done, Less> adopted_;  // see Adopt
     std::unique_ptr<RasterWorker> worker_;  // last: it stops before the SVG texts it reads go
 };
 

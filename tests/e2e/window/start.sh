@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The windowed start, on SDL's dummy video driver (no display needed): the engine starts on another thread
-# while the window is made. Home's first frame is drawn whole (its rasters land in the raster store) and
-# the run ends there; a start scene that does not exist ends the run with its name, the window closed.
+# while the window is made. Home's first frame is drawn whole (its rasters land in the raster store, and
+# are noted for the next start, which reads them back meanwhile) and the run ends there; a start scene that
+# does not exist ends the run with its name, the window closed.
 set -u
 kitchen=$1
 content=$2
@@ -15,6 +16,10 @@ fail() { echo "$*"; exit 1; }
 rasters=$(find "$work/rasters" -name '*.rgba' 2>/dev/null | wc -l)
 [ "$rasters" -gt 0 ] || fail "Home's first frame kept no rasters"
 [ -s "$work/prefs.db" ] || fail "the store was not opened"
+# What the first frame drew is noted for the next start, which reads it back beside its window.
+[ -n "$(find "$work/rasters" -name '*.note')" ] || fail "the first frame's rasters were not noted"
+"$kitchen" --content "$content" --scene Home --prefs "$work/prefs.db" --raster-cache "$work/rasters" \
+    --exit-when-drawn >"$work/again.log" 2>&1 || { cat "$work/again.log"; fail "the second start to Home failed"; }
 
 if "$kitchen" --content "$content" --scene Nowhere --prefs "$work/prefs.db" --exit-when-drawn >"$work/bad.log" 2>&1; then
     fail "an unknown start scene ran"

@@ -13,16 +13,16 @@ constexpr int kFirstChannels = 16;
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
-        throw std::runtime_error(std::string("no audio output: ") + Mix_GetError());
-    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
+    if (mixer_.OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+        throw std::runtime_error(std::string("no audio output: ") + SDL_GetError());
+    channels_.resize(static_cast<std::size_t>(mixer_.AllocateChannels(kFirstChannels)));
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (Current() == this) Use(nullptr);
-    Mix_HaltChannel(-1);
+    mixer_.HaltChannel(-1);
     chunks_.clear();  // chunks go before the device they play on
-    Mix_CloseAudio();
+    mixer_.CloseAudio();
 }
 
 Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
@@ -33,11 +33,11 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
     // The file is opened and closed here: SDL_mixer leaves it open when it cannot read the sound.
     ChunkPtr chunk;
     if (SDL_RWops* file = SDL_RWFromFile(clip->path.c_str(), "rb")) {
-        chunk.reset(Mix_LoadWAV_RW(file, 0));
+        chunk.reset(mixer_.LoadWAV_RW(file, 0));
         SDL_RWclose(file);
     }
     if (!chunk) {
-        Log::Error(clip->path + ": sound \"" + clip->name + "\" cannot be played: " + Mix_GetError());
+        Log::Error(clip->path + ": sound \"" + clip->name + "\" cannot be played: " + SDL_GetError());
         broken_.insert(clip->path);
         return nullptr;
     }
@@ -47,7 +47,7 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
 Uint64 SdlAudioDevice::LengthMs(const Mix_Chunk& chunk) const {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels)) return 0;
+    if (!mixer_.QuerySpec(&frequency, &format, &channels)) return 0;
     const Uint64 bytesPerSecond =
         static_cast<Uint64>(frequency) * static_cast<Uint64>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
     return bytesPerSecond ? static_cast<Uint64>(chunk.alen) * 1000 / bytesPerSecond : 0;
@@ -55,16 +55,16 @@ Uint64 SdlAudioDevice::LengthMs(const Mix_Chunk& chunk) const {
 
 int SdlAudioDevice::FreeChannel() {
     for (std::size_t i = 0; i < channels_.size(); ++i) {
-        if (!Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+        if (!mixer_.Playing(static_cast<int>(i))) return static_cast<int>(i);
     }
     const int first = static_cast<int>(channels_.size());
-    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(first * 2)));
+    channels_.resize(static_cast<std::size_t>(mixer_.AllocateChannels(first * 2)));
     return static_cast<int>(channels_.size()) > first ? first : -1;
 }
 
 void SdlAudioDevice::ApplyVolume(int channel) {
     const Channel& c = channels_[static_cast<std::size_t>(channel)];
-    Mix_Volume(
+    mixer_.Volume(
         channel,
         c.muted ? 0 : static_cast<int>(std::lround(std::clamp(c.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
@@ -92,13 +92,13 @@ void SdlAudioDevice::Start(const AudioSource& source, const AudioClip& clip, boo
                                                     .startedAt = SDL_GetTicks64(),
                                                     .length = LengthMs(*chunk)};
     ApplyVolume(channel);
-    Mix_PlayChannel(channel, chunk, loops);
+    mixer_.PlayChannelTimed(channel, chunk, loops, -1);
 }
 
 void SdlAudioDevice::Play(const AudioSource& source) {
-    ForOwned(source, [](int channel, Channel& c) {
+    ForOwned(source, [this](int channel, Channel& c) {
         if (c.oneShot) return;
-        Mix_HaltChannel(channel);
+        mixer_.HaltChannel(channel);
         c.owner = {};
     });
     Start(source, source.clip(), false, source.volume(), source.loop() ? -1 : 0);
@@ -109,24 +109,24 @@ void SdlAudioDevice::PlayOneShot(const AudioSource& source, const AudioClip& cli
 }
 
 void SdlAudioDevice::Stop(const AudioSource& source) {
-    ForOwned(source, [](int channel, Channel& c) {
-        Mix_HaltChannel(channel);
+    ForOwned(source, [this](int channel, Channel& c) {
+        mixer_.HaltChannel(channel);
         c.owner = {};
     });
 }
 
 void SdlAudioDevice::Pause(const AudioSource& source) {
-    ForOwned(source, [](int channel, Channel& c) {
+    ForOwned(source, [this](int channel, Channel& c) {
         if (!c.pausedAt) c.pausedAt = SDL_GetTicks64();
-        Mix_Pause(channel);
+        mixer_.Pause(channel);
     });
 }
 
 void SdlAudioDevice::UnPause(const AudioSource& source) {
-    ForOwned(source, [](int channel, Channel& c) {
+    ForOwned(source, [this](int channel, Channel& c) {
         if (c.pausedAt) c.pausedFor += SDL_GetTicks64() - c.pausedAt;
         c.pausedAt = 0;
-        Mix_Resume(channel);
+        mixer_.Resume(channel);
     });
 }
 
@@ -148,19 +148,19 @@ void SdlAudioDevice::SetVolume(const AudioSource& source, float volume) {
 
 void SdlAudioDevice::SetLoop(const AudioSource& source, bool loop) {
     if (loop) return;
-    ForOwned(source, [](int channel, Channel& c) {
-        if (c.oneShot || !Mix_Playing(channel)) return;
+    ForOwned(source, [this](int channel, Channel& c) {
+        if (c.oneShot || !mixer_.Playing(channel)) return;
         const Uint64 now = SDL_GetTicks64();
         const Uint64 pausedNow = c.pausedAt ? now - c.pausedAt : 0;
         const Uint64 played = now - c.startedAt - c.pausedFor - pausedNow;
         if (played >= c.length) {
-            Mix_HaltChannel(channel);
+            mixer_.HaltChannel(channel);
             c.owner = {};
             return;
         }
         // The mixer moves an expiry on by the whole pause when it resumes, this part of it included.
         const Uint64 left = c.length - played;
-        Mix_ExpireChannel(channel, static_cast<int>(left > pausedNow ? left - pausedNow : 1));
+        mixer_.ExpireChannel(channel, static_cast<int>(left > pausedNow ? left - pausedNow : 1));
     });
 }
 
@@ -170,7 +170,7 @@ std::vector<SdlAudioDevice::Voice> SdlAudioDevice::Voices(const AudioSource& sou
         if (channels_[i].owner != source.id()) continue;
         const int ch = static_cast<int>(i);
         voices.push_back(
-            {ch, channels_[i].oneShot, Mix_Playing(ch) != 0, Mix_Paused(ch) != 0, Mix_Volume(ch, -1)});
+            {ch, channels_[i].oneShot, mixer_.Playing(ch) != 0, mixer_.Paused(ch) != 0, mixer_.Volume(ch, -1)});
     }
     std::stable_partition(voices.begin(), voices.end(), [](const Voice& v) { return !v.oneShot; });
     return voices;

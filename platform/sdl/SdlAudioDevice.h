@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlMixer.h"
 
 namespace platform::sdl {
 
@@ -25,7 +26,7 @@ public:
         int volume = 0;  // what the mixer plays at, 0..MIX_MAX_VOLUME
     };
 
-    // Opens the default output; throws std::runtime_error when there is none.
+    // Opens the default output; throws std::runtime_error when there is none or SDL_mixer cannot be loaded.
     SdlAudioDevice();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -67,6 +68,7 @@ private:
     void ApplyVolume(int channel);
 
     SdlLibraries libraries_{SDL_INIT_AUDIO};
+    const SdlMixer& mixer_ = SdlMixer::Get();
     std::vector<Channel> channels_;
     std::map<std::string, ChunkPtr, std::less<>> chunks_;
     std::set<std::string, std::less<>> broken_;

@@ -21,7 +21,8 @@ Letterbox FrameRenderer::CurrentLetterbox() const {
 }
 
 void FrameRenderer::Draw(const Engine& engine, bool complete) {
-    textures_.BeginFrame(complete ? 0 : rasterBudgetMs_);
+    textures_.BeginFrame(complete ? 0 : rasterBudgetMs_, lastDrawingMs_);
+    const Uint64 drawingStart = SDL_GetPerformanceCounter();
     // Text keeps to its budget in the same frames the rasters keep to theirs.
     text_.BeginFrame(complete || rasterBudgetMs_ <= 0 ? 0 : kFrameTextBudgetMs);
     const int deferredBefore = textures_.deferred(), textDeferredBefore = text_.deferred();
@@ -51,6 +52,8 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
     lastPictureWhole_ = scene_.shownDeferred() == 0 && text_.deferred() == overlayTextBefore;
     textures_.EndFrame();
     text_.EndFrame();
+    lastDrawingMs_ = static_cast<double>(SDL_GetPerformanceCounter() - drawingStart) * 1000 /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace platform::sdl

@@ -197,6 +197,12 @@ bool SceneRenderer::DrawTurned(const SpriteAsset& sprite, const Affine2& toWindo
         return textures_.GetTurned(sprite, drawnWidth, drawnHeight, centidegrees);
     };
     SDL_Texture* turned = turnedAt(step);
+    if (hidden_ && textures_.budgeted()) {
+        // Under the cover every step is asked for: its frames are cheap, so the steps' textures are made
+        // there rather than one every other frame while the sprite turns on screen.
+        for (int at = 0; at < steps; ++at) turnedAt(at);
+        return true;
+    }
     if (textures_.budgeted()) {
         // A turning sprite comes to the steps either side next: asked for ahead, their rasters are made
         // by the time it gets there. Until this step's raster comes, a step beside it stands in (a degree

@@ -48,8 +48,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, bool
     finished_.reserve(16);
 }
 
-void TextureCache::BeginFrame(double budgetMs) {
-    TakeFinished(budgetMs <= 0);
+void TextureCache::BeginFrame(double budgetMs, double drawingMs) {
+    TakeFinished(budgetMs <= 0, kIntakeFrameMs - drawingMs);
     budget_.Begin(budgetMs);
 }
 
@@ -138,18 +138,25 @@ bool TextureCache::Post(const SpriteAsset& sprite, int width, int height, int tu
     return true;
 }
 
-void TextureCache::TakeFinished(bool wait) {
+void TextureCache::TakeFinished(bool wait, double ms) {
     if (!worker_ || pending_.empty()) return;
     if (wait) worker_->Wait();
     worker_->Collect(finished_);
-    // A running frame takes in rasters up to its share of bytes (at least one); the rest wait for the
-    // next frames, so a scene's rasters arriving together do not all land in one frame.
-    std::size_t taken = 0, bytes = 0;
+    // A running frame takes in the rasters whose textures it has the time to make, as the ones made so far
+    // took; the rest wait for a cheaper frame, so a scene's rasters arriving together do not all land in
+    // one frame and none lands on top of a dear one. Past the longest wait one is taken whatever it costs.
+    constexpr double kMegabyte = 1 << 20;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+    const bool overdue = framesWithoutIntake_ >= kIntakeWaitFrames;
+    std::size_t taken = 0;
+    double spentMs = 0;
     for (; taken < finished_.size(); ++taken) {
         RasterWorker::Done& done = finished_[taken];
         const std::size_t size = done.surface ? static_cast<std::size_t>(done.surface->h) * done.surface->pitch : 0;
-        if (!wait && taken > 0 && bytes + size > kTakenBytesPerFrame) break;
-        bytes += size;
+        const double costMs = takeMsPerMegabyte_ * static_cast<double>(size) / kMegabyte;
+        if (!wait && spentMs + costMs > ms && !(taken == 0 && overdue)) break;
+        const Uint64 before = SDL_GetPerformanceCounter();
         const RasterWorker::Job& job = done.job;
         const auto it = pending_.find(Less::Tuple{job.path, job.width, job.height, job.turn});
         const bool settled = it->second;
@@ -162,8 +169,12 @@ void TextureCache::TakeFinished(bool wait) {
             raster->settled = true;
             ++settledSizes_;
         }
+        const double tookMs = static_cast<double>(SDL_GetPerformanceCounter() - before) / perMs;
+        if (size >= kMegabyte / 4) takeMsPerMegabyte_ = 0.75 * takeMsPerMegabyte_ + 0.25 * tookMs * kMegabyte / static_cast<double>(size);
+        spentMs = static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs;
     }
     finished_.erase(finished_.begin(), finished_.begin() + static_cast<std::ptrdiff_t>(taken));
+    framesWithoutIntake_ = taken > 0 || finished_.empty() ? 0 : framesWithoutIntake_ + 1;
 }
 
 SDL_Texture* TextureCache::Get(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {

@@ -31,9 +31,13 @@ class TextureCache {
 public:
     // Enough for every scene of the game at a full-HD window with room to spare; a phone build may pass less.
     static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
-    // Finished rasters a running frame turns into textures, in bytes (one is always taken): making a
-    // texture copies its pixels, about 3 ms for a full-screen one in software.
-    static constexpr std::size_t kTakenBytesPerFrame = std::size_t{4} << 20;
+    // What a running frame may come to with finished rasters turned into textures: making a texture
+    // copies its pixels (about 2.5 ms for a full-screen one in software), so a raster waits for a frame
+    // whose own drawing (as the last frame's) leaves it the time.
+    static constexpr double kIntakeFrameMs = 3.5;
+    // A raster that has waited this many frames for one that leaves it the time is taken in any frame:
+    // a scene whose every frame is dear still gets its pictures.
+    static constexpr int kIntakeWaitFrames = 8;
 
     // `worker`: whether SVG rasters of budgeted frames are made off the main thread.
     explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget,
@@ -71,8 +75,10 @@ public:
     // raster itself: it takes in what the worker finished. Without one, past the budget a sprite that has
     // no raster yet is drawn from the nearest one there is, or skipped this frame, and made in a later
     // frame; one raster is always made per frame. Either way a scene that appears under the loading
-    // cover is rasterised while the cover hides it, instead of in one long frame.
-    void BeginFrame(double budgetMs);
+    // cover is rasterised while the cover hides it, instead of in one long frame. `drawingMs`: what the
+    // frame's own drawing is expected to cost (the last frame's), which the intake of finished rasters
+    // keeps clear of (kIntakeFrameMs).
+    void BeginFrame(double budgetMs, double drawingMs = 0);
     // Read-ahead rasters the frame did not ask for are dropped (see Adopt).
     void EndFrame();
     // Rasters made before the first frame, off the main thread (read back while the window was made, see
@@ -135,8 +141,8 @@ private:
     bool Post(const SpriteAsset& sprite, int width, int height, int turn, bool settled);
     // The adopted raster for this key turned into a texture, or null when none was adopted.
     Raster* TakeAdopted(const std::string& path, int width, int height, int turn);
-    // Takes in what the worker has finished (all that was posted, with `wait`).
-    void TakeFinished(bool wait);
+    // Takes in what the worker has finished: all that was posted, with `wait`; else what fits in `ms`.
+    void TakeFinished(bool wait, double ms = 0);
     // `look` and `solid`: of `surface`, made ready (TextureLook::Ready).
     Raster* Keep(const std::string& path, const std::string& name, int width, int height, int turn,
                  SurfacePtr surface, const TextureLook& look, SurfacePtr solid, std::string error);
@@ -160,6 +166,8 @@ private:
     std::map<Key, bool, Less> pending_;  // posted to the worker; whether asked for at a settled size
     std::vector<RasterWorker::Done> finished_;
     std::map<Key, RasterWorker::Done, Less> adopted_;  // see Adopt
+    double takeMsPerMegabyte_ = 0.7;  // what making a texture costs, as measured so far
+    int framesWithoutIntake_ = 0;     // running frames in a row that left finished rasters waiting
     std::unique_ptr<RasterWorker> worker_;  // last: it stops before the SVG texts it reads go
 };
 

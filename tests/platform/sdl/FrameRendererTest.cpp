@@ -167,6 +167,37 @@ TEST_F(FrameRendererTest, APopInMakesItsRasterAndFontOnceAtTheSizeItRestsAt) {
 // Two flames of one sprite, of two sizes, flickering by a looping animation that swells them slowly (so a
 // rounded size holds for frames at a time): neither ever rests, so the sprite is made once, at the size
 // the first comes back to, and both are drawn from it.
+TEST_F(FrameRendererTest, ATurningSpriteHasAllItsTurnedRastersMadeUnderTheCover) {
+    RunningFrame running;
+    sdl::FrameRenderer& frame = *running.frame;
+    // Art that repeats every 10 degrees: ten turned rasters, a degree apart.
+    Image& turning = AddImage("Turning", {0, 0}, {100, 100}, {1, 1, 1, 1});
+    turning.sprite = SpriteFile("turning", files_.Write("turning.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" data-turn-symmetry=\"36\">"
+        "<rect x=\"0\" y=\"40\" width=\"100\" height=\"20\" fill=\"#ff0000\"/></svg>"), 100, 100);
+    SceneObject& coverCanvas = engine_.world.CreateObject("Cover");
+    coverCanvas.AddComponent<Canvas>().sortingOrder = 20;
+    SceneObject& black = engine_.world.CreateObject("Black", &coverCanvas.transform());
+    black.transform().SetSizeDelta({1280, 720});
+    black.AddComponent<Image>().sprite = SpriteFile("black", files_.Write("black.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"36\"><rect width=\"64\" "
+        "height=\"36\" fill=\"#000000\"/></svg>"), 64, 36);
+    float degrees = 3;
+    const auto step = [&] {
+        turning.transform().localEulerAngles = {0, 0, degrees};
+        engine_.Frame(1.0f / 60);
+        frame.Draw(engine_);
+        frame.LetRastersCatchUp(2000);
+    };
+    for (int i = 0; i < 60 && (i < 3 || frame.textures().onTheirWay() > 0); ++i) step();
+    EXPECT_EQ(frame.textures().onTheirWay(), 0u);
+    EXPECT_EQ(frame.textures().rasterised(), 11) << "every turned step and the cover";
+    // Once the cover lifts, a whole repeat of the turn needs no raster more.
+    black.SetActive(false);
+    for (; degrees < 14; degrees += 0.5f) step();
+    EXPECT_EQ(frame.textures().rasterised(), 11);
+}
+
 TEST_F(FrameRendererTest, AnAnimatedSizeNeverSettlesAndSharesOneRaster) {
     RunningFrame running;
     sdl::FrameRenderer& frame = *running.frame;

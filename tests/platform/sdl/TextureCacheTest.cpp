@@ -146,29 +146,32 @@ TEST_F(CacheTest, TheWorkerMakesTheRastersOfRunningFramesAndAPictureWaitsForThem
 
 // Rasters that arrive together become textures over several running frames, a frame's share of bytes at a
 // time; a picture takes them all.
-TEST_F(CacheTest, ARunningFrameTakesInItsShareOfFinishedRasters) {
+TEST_F(CacheTest, AFinishedRasterWaitsForAFrameThatLeavesItTheTime) {
     if (!RasterWorker::kAvailable) GTEST_SKIP() << "no threads in this build";
     TextureCache cache(renderer_.get());
-    // A full-screen raster is most of a frame's share: one of them a frame.
-    const float w = 1280, h = 720;
-    ASSERT_GT(2 * w * h * 4, static_cast<float>(TextureCache::kTakenBytesPerFrame));
     std::vector<Sprite> sprites;
     for (const char* name : {"a", "b", "c", "d"})
         sprites.push_back(
             SpriteFile(name, files_.Write(std::string(name) + ".svg", TwoColourSvg(40, 20)), 40, 20));
     cache.BeginFrame(4);
-    for (const Sprite& s : sprites) EXPECT_EQ(cache.Get(*s, w, h), nullptr);
+    for (const Sprite& s : sprites) EXPECT_EQ(cache.Get(*s, 64, 64), nullptr);
     cache.EndFrame();
     cache.LetRastersCatchUp(60000);
-    for (std::size_t frame = 1; frame <= 2; ++frame) {
-        cache.BeginFrame(4);
-        EXPECT_EQ(cache.size(), frame) << "one raster a frame";
-        EXPECT_EQ(cache.onTheirWay(), sprites.size() - frame);
+    // Frames whose own drawing takes all the time there is take nothing in, until the longest wait is
+    // over: then one.
+    for (int frame = 0; frame < TextureCache::kIntakeWaitFrames; ++frame) {
+        cache.BeginFrame(4, TextureCache::kIntakeFrameMs);
+        EXPECT_EQ(cache.size(), 0u) << "frame " << frame;
         cache.EndFrame();
     }
-    cache.BeginFrame(0);
+    cache.BeginFrame(4, TextureCache::kIntakeFrameMs);
+    EXPECT_EQ(cache.size(), 1u) << "one, once it has waited long enough";
+    cache.EndFrame();
+    // A cheap frame has the time for these small ones.
+    cache.BeginFrame(4, 0);
+    EXPECT_EQ(cache.size(), 4u);
     EXPECT_EQ(cache.onTheirWay(), 0u);
-    for (const Sprite& s : sprites) EXPECT_NE(cache.Get(*s, w, h), nullptr);
+    for (const Sprite& s : sprites) EXPECT_NE(cache.Get(*s, 64, 64), nullptr);
     EXPECT_EQ(cache.rasterised(), 4);
 }
 

@@ -35,7 +35,7 @@ void RenderStats::AfterFrame() {
     const bool complete = bot_.shooter()->frame()->LastFrameComplete();
     // The game sees its frames drawn as a window would show them (the loading cover waits for that).
     bot_.engine.screen.SetPictureComplete(complete);
-    frames_.push_back({ms, drawMs, !bot_.CoverUp(), complete});
+    frames_.push_back({ms, drawMs, bot_.CoverUp(), bot_.shooter()->frame()->LastSceneHeldBack(), complete});
     visits_.back().end = frames_.size();
     // A display would wait for its next refresh here; rasters on their way get that time, not more, so
     // they arrive after as many frames as they would on a 60 Hz screen.
@@ -53,7 +53,7 @@ double RenderStats::Steady(const std::string& scene) const {
     for (const Visit& v : visits_)
         if (v.scene == scene)
             for (std::size_t i = v.firstFrame; i < v.end; ++i)
-                if (frames_[i].painted) ms.push_back(frames_[i].ms);
+                if (Painted(frames_[i])) ms.push_back(frames_[i].ms);
     return Median(std::move(ms));
 }
 
@@ -88,14 +88,15 @@ void RenderStats::Print(std::ostream& out) const {
         std::size_t painted = v.end, complete = v.end;
         for (std::size_t i = v.firstFrame; i < v.end; ++i) {
             sceneWorst = std::max(sceneWorst, frames_[i].ms);
-            if (i > v.firstFrame && !frames_[i].painted) coveredWorst = std::max(coveredWorst, frames_[i].ms);
-            if (painted == v.end && frames_[i].painted) painted = i;
+            if (i > v.firstFrame && frames_[i].covered) coveredWorst = std::max(coveredWorst, frames_[i].ms);
+            if (painted == v.end && Painted(frames_[i])) painted = i;
             if (painted != v.end && complete == v.end && frames_[i].complete) complete = i;
         }
         const Frame& load = frames_[v.firstFrame];
         std::snprintf(line, sizeof line, "  %s: load frame %.2f ms (%.1fx, drawing %.2f), ", v.scene.c_str(), load.ms,
                       ratio(load.ms, steady), load.drawMs);
         out << line;
+        if (load.heldBack && !load.covered) out << "held back, ";
         if (painted == v.firstFrame) {
             out << "on screen, ";
         } else if (painted < v.end) {
@@ -106,7 +107,7 @@ void RenderStats::Print(std::ostream& out) const {
         } else {
             out << "never painted, ";
         }
-        if (painted != v.firstFrame) {
+        if (load.covered) {
             std::snprintf(line, sizeof line, "worst covered frame after it %.2f ms (%.1fx), ", coveredWorst,
                           ratio(coveredWorst, steady));
             out << line;

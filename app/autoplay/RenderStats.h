@@ -18,8 +18,8 @@ public:
     RenderStats& operator=(const RenderStats&) = delete;
 
     // One line: frames, median and worst frame time, rasterisations, textures created, fonts opened; then
-    // a line a scene visit: the frame it loaded in (the scene drawn under the loading cover, or on screen
-    // when no cover hides the switch) and the first frame that painted it for the player, each against the
+    // a line a scene visit: the frame it loaded in (the scene walked unpainted, under the loading cover or
+    // held back while the window keeps the picture before) and the first frame that painted it for the player, each against the
     // scene's steady frame (see Steady), the worst frame under the cover after the load, and how many
     // frames later a painted frame was first complete.
     void Print(std::ostream& out) const;
@@ -32,9 +32,11 @@ private:
     struct Frame {
         double ms;      // the whole frame: the game's part and the drawing
         double drawMs;  // of which the drawing
-        bool painted;   // the scene was on screen: no loading cover hid it
+        bool covered;   // the loading cover hid the scene
+        bool heldBack;  // the scene was loaded in this frame and not painted before its Start calls
         bool complete;  // every sprite the frame showed was drawn from its own raster
     };
+    static bool Painted(const Frame& f) { return !f.covered && !f.heldBack; }
     struct Visit {
         std::string scene;
         std::size_t firstFrame;  // index into frames_

@@ -88,6 +88,7 @@ void SceneManager::Prefetch(std::string_view name) {
 }
 
 void SceneManager::ProcessPending() {
+    fresh_.clear();
     std::vector<Request> requests;
     requests.swap(pending_);
     for (const Request& r : requests) {
@@ -120,6 +121,7 @@ std::vector<SceneProblem> SceneManager::Load(const std::filesystem::path& path, 
     }
     scene.handle = nextHandle_++;
     loaded_.push_back(scene);
+    fresh_.push_back(scene.handle);
     if (mode == LoadSceneMode::Single || loaded_.size() == 1) active_ = scene;
 
     world_.loadingScene = scene.handle;

@@ -62,6 +62,9 @@ public:
 
     // Performs the loads asked for before this call; loads asked for while it runs wait for the next one.
     void ProcessPending();
+    // The scenes the last ProcessPending loaded, and those LoadSceneFile loaded since: built and awake, their
+    // Start calls not yet run, so what they look like now is not yet what the player is to see.
+    const std::vector<int>& freshScenes() const { return fresh_; }
 
     // Whether LoadScene(name) would load something: the manifest lists the scene and its file is there.
     bool CanLoadScene(std::string_view name) const;
@@ -94,6 +97,7 @@ private:
     ScenePrefetch prefetch_;
     std::vector<Request> pending_;
     std::vector<Scene> loaded_;
+    std::vector<int> fresh_;
     Scene active_;
     int nextHandle_ = 1;
 };

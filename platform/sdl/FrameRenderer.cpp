@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/GuiPainter.h"
+#include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/ScreenPainter.h"
 #include "platform/ui/Screen.h"
 
@@ -34,7 +35,12 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
     const SDL_Rect clip{px(box.left()), px(box.top()), px(box.width()), px(box.height())};
     SDL_RenderSetClipRect(renderer_, &clip);
 
-    scene_.Draw(engine.world, engine.assets, engine.tweens, box);
+    // With a raster worker a window keeps its last picture until the next one is whole, so a scene loaded
+    // this frame waits for its Start calls to be painted. Without one (the browser) what is drawn is
+    // shown, held back or not, and a picture is drawn as it stands.
+    const bool holdBack = !complete && RasterWorker::kAvailable;
+    scene_.Draw(engine.world, engine.assets, engine.tweens, box,
+                holdBack ? std::span<const int>(engine.scenes.freshScenes()) : std::span<const int>());
     const int overlayTextBefore = text_.deferred();
 
     const Screen& screen = Screen::Current();
@@ -48,8 +54,8 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     lastFrameComplete_ = textures_.deferred() == deferredBefore && textures_.onTheirWay() == 0 &&
-                         text_.deferred() == textDeferredBefore;
-    lastPictureWhole_ = scene_.shownDeferred() == 0 && text_.deferred() == overlayTextBefore;
+                         text_.deferred() == textDeferredBefore && scene_.heldBack() == 0;
+    lastPictureWhole_ = scene_.shownDeferred() == 0 && text_.deferred() == overlayTextBefore && scene_.heldBack() == 0;
     textures_.EndFrame();
     text_.EndFrame();
     lastDrawingMs_ = static_cast<double>(SDL_GetPerformanceCounter() - drawingStart) * 1000 /

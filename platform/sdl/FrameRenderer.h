@@ -48,6 +48,9 @@ public:
     // was drawn at its own raster. Unlike completeness, a scene hidden under the loading cover may still
     // be on its way.
     bool LastPictureWhole() const { return lastPictureWhole_; }
+    // Whether the last frame held back a scene loaded in it, drawn before its Start calls (see
+    // SceneRenderer::Draw): it painted what was around the scene, not the scene.
+    bool LastSceneHeldBack() const { return scene_.heldBack() > 0; }
     // Where the game's screen lies in the renderer's output at its present size.
     Letterbox CurrentLetterbox() const;
 

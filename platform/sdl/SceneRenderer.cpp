@@ -35,7 +35,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SDL_Surface* pixels, Textur
     : painter_(renderer, pixels), textures_(textures), text_(text) {}
 
 void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const TweenRunner& tweens,
-                         const Letterbox& letterbox) {
+                         const Letterbox& letterbox, std::span<const int> heldBack) {
     const Camera* camera = Camera::main(world);
     if (!camera) return;
     assets_ = &assets;
@@ -55,6 +55,7 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
 
     painter_.BeginFrame();
     shownDeferred_ = 0;
+    heldBack_ = 0;
     Canvas::CollectInDrawOrder(world, canvases_);
     // Canvases under one that an opaque image covers wholly (the loading cover's black) cannot be seen:
     // they are walked unpainted, so their rasters are still asked for while the cover hides them.
@@ -65,7 +66,12 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
     }
     for (std::size_t i = 0; i < canvases_.size(); ++i) {
         const Canvas* canvas = canvases_[i];
-        hidden_ = i < first;
+        // A scene drawn before its Start calls shows what they are about to change (a popup Start hides,
+        // a pop-in at its authored size): that picture is not painted.
+        const bool held = std::find(heldBack.begin(), heldBack.end(), canvas->gameObject().sceneHandle()) !=
+                          heldBack.end();
+        heldBack_ += held && i >= first;
+        hidden_ = i < first || held;
         const Affine2 canvasToWindow = worldToWindow_ * Affine2::World(canvas->transform());
         canvasScale_ = canvasToWindow.YAxis().Length();
         // The canvas's own scale is in the canvas scale; its tween or animation, if any, only marks everything

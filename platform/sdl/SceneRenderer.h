@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,15 @@ public:
     void UseTurnedRasters(bool use) { turnedRasters_ = use; }
 
     // Nothing is drawn without a main camera. The running scale tweens tell which sizes are still moving
-    // and where they will rest.
+    // and where they will rest. The canvases of the scenes in `heldBack` (loaded this frame, before their
+    // Start calls) are walked as under a cover: their rasters are asked for and nothing is painted.
     void Draw(const World& world, const AssetDatabase& assets, const TweenRunner& tweens,
-              const Letterbox& letterbox);
+              const Letterbox& letterbox, std::span<const int> heldBack = {});
     // Sprites and text of the last Draw left for a later frame in canvases that were painted: what the
     // picture lacks (a scene under the loading cover may lack more, unseen).
     int shownDeferred() const { return shownDeferred_; }
+    // Canvases of the last Draw held back unpainted (see Draw): the picture lacks them.
+    int heldBack() const { return heldBack_; }
 
 private:
     // The raster size an image was drawn at in the frame before, by its object's slot, so a size that
@@ -110,6 +114,7 @@ private:
     float viewLeft_ = 0, viewTop_ = 0, viewRight_ = 0, viewBottom_ = 0;
     bool hidden_ = false;
     int shownDeferred_ = 0;  // walking a canvas that something opaque hides: rasters asked for, nothing painted
+    int heldBack_ = 0;
     bool turnedRasters_ = true;
     std::vector<DrawnSize> drawnSizes_;
     std::vector<RestScale> restScales_;  // this frame's scale tweens

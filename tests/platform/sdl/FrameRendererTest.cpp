@@ -5,6 +5,7 @@
 #include "SdlTestSupport.h"
 #include "platform/ads/AdService.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/EngineTypes.h"
 #include "platform/gui/DebugGui.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/FrameRenderer.h"
@@ -227,6 +228,37 @@ TEST_F(FrameRendererTest, AnAnimatedSizeNeverSettlesAndSharesOneRaster) {
         EXPECT_TRUE(Near(PixelAt(*running.target, static_cast<int>(x) - 20, 360), kRed)) << x;
         EXPECT_TRUE(Near(PixelAt(*running.target, static_cast<int>(x) + 20, 360), kBlue)) << x;
     }
+}
+
+// A scene loaded at the end of a frame is drawn by that frame before its Start calls run: what it shows
+// then (a popup Start hides, a pop-in at its authored size) is not what the player is to see, so a running
+// frame walks it unpainted and says the picture lacks it; the next frame, Starts run, paints it. A picture
+// is drawn as it stands.
+TEST_F(FrameRendererTest, ASceneIsNotPaintedBeforeItsStartCalls) {
+    RegisterEngineTypes();
+    RunningFrame running;
+    sdl::FrameRenderer& frame = *running.frame;
+    const auto scene = files_.Write("White.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+        "children": [{"name": "White", "rect": {"size": [1280, 720]}, "components": [{"type": "Image"}]}]}]})");
+    const auto centre = [&] {
+        SDL_RenderPresent(running.renderer);
+        return PixelAt(*running.target, 640, 360);
+    };
+    ASSERT_TRUE(engine_.scenes.LoadSceneFile(scene, LoadSceneMode::Additive).empty());
+    frame.Draw(engine_);
+    EXPECT_TRUE(frame.LastSceneHeldBack());
+    EXPECT_FALSE(frame.LastPictureWhole());
+    EXPECT_FALSE(frame.LastFrameComplete());
+    EXPECT_TRUE(Near(centre(), kBlack));
+
+    engine_.Frame(1.0f / 60);
+    frame.Draw(engine_);
+    EXPECT_FALSE(frame.LastSceneHeldBack());
+    EXPECT_TRUE(frame.LastPictureWhole());
+    EXPECT_TRUE(Near(centre(), kWhite));
+
+    ASSERT_TRUE(engine_.scenes.LoadSceneFile(scene, LoadSceneMode::Additive).empty());
+    EXPECT_TRUE(Near(At(0, 0), kWhite));
 }
 
 }  // namespace

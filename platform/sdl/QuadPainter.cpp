@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sdl/BlendCopy.h"
 #include "platform/sdl/BlendFill.h"
 #include "platform/sdl/TextureLook.h"
 
@@ -138,29 +139,65 @@ void QuadPainter::Make(const Command& c, const SDL_Rect* hidden) {
     }
 }
 
+bool QuadPainter::TargetArea(SDL_Rect& clip, SDL_Point& offset) const {
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    offset = {view.x, view.y};
+    clip = view;
+    if (!SDL_RenderIsClipEnabled(renderer_)) return true;
+    SDL_Rect set;
+    SDL_RenderGetClipRect(renderer_, &set);
+    set.x += view.x;
+    set.y += view.y;
+    return SDL_IntersectRect(&view, &set, &clip);
+}
+
 void QuadPainter::Fill(const SDL_FRect& dst, SDL_Color colour) {
     if (pixels_ && colour.a < 255) {
         // The rectangle as the software renderer takes it: whole pixels, at least one, inside the clip.
         SDL_RenderFlush(renderer_);
-        SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
-                      std::max(static_cast<int>(dst.h), 1)};
-        SDL_Rect view;
-        SDL_RenderGetViewport(renderer_, &view);
-        area.x += view.x;
-        area.y += view.y;
-        bool inside = true;
-        if (SDL_RenderIsClipEnabled(renderer_)) {
-            SDL_Rect clip;
-            SDL_RenderGetClipRect(renderer_, &clip);
-            clip.x += view.x;
-            clip.y += view.y;
-            inside = SDL_IntersectRect(&area, &clip, &area);
-        }
+        SDL_Rect clip;
+        SDL_Point offset;
+        const bool visible = TargetArea(clip, offset);
+        SDL_Rect area{static_cast<int>(dst.x) + offset.x, static_cast<int>(dst.y) + offset.y,
+                      std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+        const bool inside = visible && SDL_IntersectRect(&area, &clip, &area);
         if (!inside || BlendFill(*pixels_, area, colour)) return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRectF(renderer_, &dst);
+}
+
+void QuadPainter::CopyUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x, int y, SDL_Color tint) {
+    if (src.w <= 0 || src.h <= 0 || BlendUnscaled(texture, src, x, y, tint)) return;
+    const SDL_FRect to{static_cast<float>(x), static_cast<float>(y), static_cast<float>(src.w),
+                       static_cast<float>(src.h)};
+    SDL_RenderCopyF(renderer_, texture, &src, &to);
+}
+
+bool QuadPainter::BlendUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x, int y, SDL_Color tint) {
+    const TextureLook* look = pixels_ ? TextureLook::Of(texture) : nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    Uint32 format = 0;
+    int access = 0;
+    if (!look || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const CopyRounding rounding = plain ? CopyRounding::Fast : CopyRounding::General;
+    if (rounding == CopyRounding::Fast && format != SDL_PIXELFORMAT_ABGR8888) return false;
+    SDL_Rect clip;
+    SDL_Point offset;
+    if (!TargetArea(clip, offset)) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);
+    const bool done =
+        BlendCopy(*pixels_, clip, pixels, pitch, format, src, x + offset.x, y + offset.y, tint, rounding);
+    SDL_UnlockTexture(texture);
+    return done;
 }
 
 void QuadPainter::Modulate(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode blend) {
@@ -211,10 +248,7 @@ void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tin
     const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
     const bool exact = look && static_cast<int>(dst.w) == look->width && static_cast<int>(dst.h) == look->height;
     const auto part = [&](SDL_Texture* from, const SDL_Rect& src, int atX, int atY) {
-        if (src.w <= 0 || src.h <= 0) return;
-        const SDL_FRect to{static_cast<float>(x + atX), static_cast<float>(y + atY), static_cast<float>(src.w),
-                           static_cast<float>(src.h)};
-        SDL_RenderCopyF(renderer_, from, &src, &to);
+        CopyUnscaled(from, src, x + atX, y + atY, tint);
     };
     if (exact && hidden) {
         // Pixel for pixel, a copy in parts is the same copy: the part a later opaque draw hides is left out.
@@ -235,7 +269,7 @@ void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tin
         part(texture, {s.x + s.w, s.y, v.x + v.w - s.x - s.w, s.h}, s.x + s.w, s.y);
         return;
     }
-    if (exact && (look->visible.w < look->width || look->visible.h < look->height)) {
+    if (exact) {
         part(texture, look->visible, look->visible.x, look->visible.y);
         return;
     }

@@ -65,6 +65,14 @@ private:
 
     // A filled rectangle of one colour, as SDL_RenderFillRectF with a blend would draw it.
     void Fill(const SDL_FRect& dst, SDL_Color colour);
+    // `src` of `texture` copied unscaled with its top left at the window pixel (x, y), modulated as set.
+    // Into the software target's own pixels a see-through picture whose pixels can be read is blended here,
+    // with the rounding SDL's blit would take; anything else SDL copies.
+    void CopyUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x, int y, SDL_Color tint);
+    bool BlendUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x, int y, SDL_Color tint);
+    // Where the software renderer draws: the rectangle its clip and viewport leave of the target, and the
+    // viewport's offset. False when nothing is left.
+    bool TargetArea(SDL_Rect& clip, SDL_Point& offset) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* pixels_;

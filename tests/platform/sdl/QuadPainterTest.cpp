@@ -332,6 +332,82 @@ TEST_F(QuadPainterTest, AFlatColourBlendedIntoThePixelsIsWhatSdlsOwnFillGives) {
     EXPECT_FALSE(BlendFill(*other, {0, 0, 4, 4}, {1, 2, 3, 4})) << "only the layout it knows";
 }
 
+TEST_F(QuadPainterTest, ASeeThroughPictureBlendedIntoThePixelsIsWhatSdlsOwnCopyGives) {
+    // Under it every value of every channel, alpha too; in it a pattern through every alpha, 0 and 255
+    // included, and a margin wholly see-through.
+    SurfacePtr under(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            static_cast<Uint32*>(under->pixels)[y * under->pitch / 4 + x] =
+                Uint32(x) << 24 | Uint32(y) << 16 | Uint32(x ^ y) << 8 | Uint32((x + 3 * y) & 255);
+    SurfacePtr sdl(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr ours(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+    const RendererPtr sdlRenderer(SDL_CreateSoftwareRenderer(sdl.get()));
+    const RendererPtr ourRenderer(SDL_CreateSoftwareRenderer(ours.get()));
+    QuadPainter sdlPainter(sdlRenderer.get());
+    QuadPainter ourPainter(ourRenderer.get(), ours.get());
+
+    struct Case {
+        const char* name;
+        Uint32 format;
+        SDL_Color tint;
+        QuadPainter::Rect rect;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"plain", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 255}, {10, 10, 40, 30}, false},
+        {"plain between pixels", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 255}, {3.6f, 5.2f, 40, 30}, false},
+        {"plain over the edges", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 255}, {-12.5f, 170, 40, 30}, false},
+        {"plain, clipped", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 255}, {20, 20, 40, 30}, true},
+        {"faded", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 100}, {10, 10, 40, 30}, false},
+        {"tinted", SDL_PIXELFORMAT_ABGR8888, {90, 200, 30, 255}, {230, -7, 40, 30}, false},
+        {"tinted and faded, clipped", SDL_PIXELFORMAT_ABGR8888, {200, 7, 99, 254}, {20, 20, 40, 30}, true},
+        {"in the target's layout, tinted", SDL_PIXELFORMAT_ARGB8888, {90, 200, 30, 77}, {10, 10, 40, 30}, false},
+        {"in the target's layout, plain", SDL_PIXELFORMAT_ARGB8888, {255, 255, 255, 255}, {10, 10, 40, 30}, false},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, c.format));
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool margin = x < 3 || y > 26;
+                const SDL_Rect px{x, y, 1, 1};
+                SDL_FillRect(art.get(), &px,
+                             SDL_MapRGBA(art->format, (x * 37) % 256, (y * 53) % 256, (x * y * 11) % 256,
+                                         margin ? 0 : (x * 7 + y * 40) % 256));
+            }
+        const TextureLook look = TextureLook::Of(*art);
+        ASSERT_EQ(look.visible.x, 3);
+        const TexturePtr plain(SDL_CreateTextureFromSurface(sdlRenderer.get(), art.get()));
+        const TexturePtr readable(SDL_CreateTexture(ourRenderer.get(), c.format, SDL_TEXTUREACCESS_STREAMING, 40, 30));
+        SDL_UpdateTexture(readable.get(), nullptr, art->pixels, art->pitch);
+        SDL_SetTextureBlendMode(plain.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(readable.get(), SDL_BLENDMODE_BLEND);
+        look.AttachTo(readable.get());
+        const SDL_Rect clip{25, 22, 30, 20};
+        // SDL marks a surface it has drawn scaled and unmarks it at its next unscaled blit: a picture drawn
+        // after a scaled one must still come out as SDL's.
+        for (const bool afterScaled : {false, true}) {
+            for (SDL_Surface* target : {sdl.get(), ours.get()})
+                std::memcpy(target->pixels, under->pixels, static_cast<std::size_t>(under->pitch) * kH);
+            for (SDL_Renderer* r : {sdlRenderer.get(), ourRenderer.get()})
+                SDL_RenderSetClipRect(r, c.clipped ? &clip : nullptr);
+            if (afterScaled) {
+                const QuadPainter::Rect larger{100, 100, 57, 41};
+                sdlPainter.Draw(plain.get(), kToWindow, larger, c.tint);
+                ourPainter.Draw(readable.get(), kToWindow, larger, c.tint);
+            }
+            sdlPainter.Draw(plain.get(), kToWindow, c.rect, c.tint);
+            ourPainter.Draw(readable.get(), kToWindow, c.rect, c.tint);
+            SDL_RenderFlush(sdlRenderer.get());
+            SDL_RenderFlush(ourRenderer.get());
+            const auto* a = static_cast<const Uint32*>(sdl->pixels);
+            const auto* b = static_cast<const Uint32*>(ours->pixels);
+            EXPECT_EQ(Off({a, a + kW * kH}, {b, b + kW * kH}), 0) << c.name << (afterScaled ? ", after a scaled draw" : "");
+        }
+        for (SDL_Renderer* r : {sdlRenderer.get(), ourRenderer.get()}) SDL_RenderSetClipRect(r, nullptr);
+    }
+}
+
 TEST(TextureLookTest, APictureIsFlatWhenEveryPixelIsOneColourAndOpaqueWhenNoneLetsThrough) {
     struct Case {
         SurfacePtr surface;

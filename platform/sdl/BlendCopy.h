@@ -1,0 +1,24 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+// How SDL's software blit rounds a picture with its own alpha blended over an ARGB8888 surface. It takes
+// one of two ways, and the same picture comes out a step apart in some channels between them.
+enum class CopyRounding {
+    // Unmodulated: two channels at once, (picture - under) × alpha >> 8, an opaque pixel copied as it is.
+    Fast,
+    // With colour or alpha modulation: each channel modulated, premultiplied and blended through products
+    // divided by 255, rounded down.
+    General,
+};
+
+// Blends `from` of a 32-bit picture with alpha (`format`: ABGR8888, or ARGB8888 for General only) over
+// the ARGB8888 `target` with its top left at (`x`, `y`), clipped to `clip` (target pixels) and the target:
+// pixel for pixel what SDL_BlitSurface gives with `rounding`, the picture's colour modulated by `mod`
+// (General only), at a fraction of its cost. False, touching nothing, for another layout.
+bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
+               SDL_Rect from, int x, int y, SDL_Color mod, CopyRounding rounding);
+
+}  // namespace platform::sdl

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::sdl {
 namespace {
 
@@ -72,13 +76,81 @@ void Row(const Uint32* src, Uint32* dst, int n, Blend blend) {
     std::memcpy(dst + i, d, static_cast<std::size_t>(n - i) * 4);
 }
 
+// Where SDL's linear stretch samples one axis of `from` source pixels for `to` target pixels: target pixel
+// `at` mixes source pixels `first` and `first` + 1, the second weighing `weight` 128ths. Past the ends it
+// takes the end pixel whole.
+class Sampling {
+public:
+    Sampling(int from, int to) : from_(from), to_(to) {
+        step_ = static_cast<int>((static_cast<Uint32>(from) << 16) / static_cast<Uint32>(to));
+        start_ = static_cast<int>((static_cast<Sint64>(step_) * 0x8000 + 0x8000) >> 16) - 0x8000;
+        for (int i = 0, at = start_; i < to; ++i, at += step_) {
+            if (at < 0)
+                ++before_;
+            else if ((at >> 16) > from - 2)
+                ++after_;
+        }
+    }
+    // Source pixel and weight of its next one.
+    void At(int at, int& first, int& weight) const {
+        if (at < before_) {
+            first = 0;
+            weight = 0;
+        } else if (at >= to_ - after_) {
+            first = from_ - 2;
+            weight = 128;
+        } else {
+            const int fixed = start_ + at * step_;
+            first = fixed >> 16;
+            weight = (fixed >> 9) & 127;
+        }
+    }
+
+private:
+    int from_, to_, step_ = 0, start_ = 0, before_ = 0, after_ = 0;
+};
+
+#if defined(__SSE2__)
+// Two rows of the source mixed by the weights of the upper and the lower row (128ths, in every lane), then
+// the two neighbouring pixels of that by `across` (128ths of the second): each byte as SDL's SSE2 filter
+// makes it, in its fixed point and without rounding between the two steps.
+inline Uint32 Filter(const Uint32* upper, const Uint32* lower, __m128i up, __m128i down, int across) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower)), zero);
+    // Lanes 0-3 the first pixel's bytes mixed down, 4-7 the second's.
+    const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(a, up), _mm_mullo_epi16(b, down));
+    // Byte by byte the first pixel's beside the second's, each pair weighed and summed.
+    const __m128i pairs = _mm_unpackhi_epi16(_mm_unpacklo_epi64(mixed, mixed), mixed);
+    const short right = static_cast<short>(across), left = static_cast<short>(128 - across);
+    const __m128i sums = _mm_madd_epi16(pairs, _mm_set_epi16(right, left, right, left, right, left, right, left));
+    const __m128i bytes = _mm_srli_epi32(sums, 14);
+    const __m128i packed = _mm_packs_epi32(bytes, bytes);
+    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+}
+#endif
+
+bool Blendable(const SDL_Surface& target, Uint32 format, CopyRounding rounding) {
+    if (target.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (format == SDL_PIXELFORMAT_ABGR8888) return true;
+    return format == SDL_PIXELFORMAT_ARGB8888 && rounding == CopyRounding::General;
+}
+
+void BlendRow(const Uint32* src, Uint32* dst, int n, bool abgr, const Four (&mods)[4], CopyRounding rounding) {
+    if (rounding == CopyRounding::Fast)
+        Row(src, dst, n, Fast);
+    else if (abgr)
+        Row(src, dst, n, [&mods](Four s, Four d) { return General<0, 16>(s, d, mods); });
+    else
+        Row(src, dst, n, [&mods](Four s, Four d) { return General<16, 0>(s, d, mods); });
+}
+
 }  // namespace
 
 bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
                SDL_Rect from, int x, int y, SDL_Color mod, CopyRounding rounding) {
-    if (target.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!Blendable(target, format, rounding)) return false;
     const bool abgr = format == SDL_PIXELFORMAT_ABGR8888;
-    if (!abgr && (format != SDL_PIXELFORMAT_ARGB8888 || rounding == CopyRounding::Fast)) return false;
     // Clipped as SDL clips a blit: the target rectangle first, the picture's rectangle with it.
     const SDL_Rect whole{0, 0, target.w, target.h};
     SDL_Rect bounds, area;
@@ -94,15 +166,59 @@ bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, in
                           from.x;
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + (area.y + row) * target.pitch) +
                     area.x;
-        if (rounding == CopyRounding::Fast)
-            Row(src, dst, area.w, Fast);
-        else if (abgr)
-            Row(src, dst, area.w, [&mods](Four s, Four d) { return General<0, 16>(s, d, mods); });
-        else
-            Row(src, dst, area.w, [&mods](Four s, Four d) { return General<16, 0>(s, d, mods); });
+        BlendRow(src, dst, area.w, abgr, mods, rounding);
     }
     if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
     return true;
+}
+
+bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
+                    int width, int height, const SDL_Rect& to, SDL_Color mod, CopyRounding rounding,
+                    std::vector<Uint32>& row) {
+#if defined(__SSE2__)
+    if (!Blendable(target, format, rounding) || width < 2 || height < 2 || to.w < 1 || to.h < 1) return false;
+    const SDL_Rect whole{0, 0, target.w, target.h};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&to, &inside, &inside) ||
+        inside.w != to.w || inside.h != to.h)
+        return false;
+    // The stretched row, then where each of its pixels samples the source: first pixel, weight.
+    const auto w = static_cast<std::size_t>(to.w);
+    if (row.size() < 3 * w) row.resize(3 * w);
+    Uint32* stretched = row.data();
+    Uint32* samples = row.data() + w;
+    const Sampling columns(width, to.w), rows(height, to.h);
+    for (int x = 0; x < to.w; ++x) {
+        int first = 0, weight = 0;
+        columns.At(x, first, weight);
+        samples[2 * x] = static_cast<Uint32>(first);
+        samples[2 * x + 1] = static_cast<Uint32>(weight);
+    }
+    if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
+    const Four mods[4] = {Four{} + mod.r, Four{} + mod.g, Four{} + mod.b, Four{} + mod.a};
+    const bool abgr = format == SDL_PIXELFORMAT_ABGR8888;
+    for (int y = 0; y < to.h; ++y) {
+        int top = 0, down = 0;
+        rows.At(y, top, down);
+        const auto* upper = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + top * pitch);
+        const auto* lower = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (top + 1) * pitch);
+        const __m128i upWeight = _mm_set1_epi16(static_cast<short>(128 - down));
+        const __m128i downWeight = _mm_set1_epi16(static_cast<short>(down));
+        for (int x = 0; x < to.w; ++x) {
+            const Uint32 first = samples[2 * x];
+            stretched[x] = Filter(upper + first, lower + first, upWeight, downWeight, static_cast<int>(samples[2 * x + 1]));
+        }
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + (to.y + y) * target.pitch) + to.x;
+        BlendRow(stretched, dst, to.w, abgr, mods, rounding);
+    }
+    if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
+    return true;
+#else
+    // Elsewhere SDL's stretch takes other arithmetic (NEON's, or its plain C): SDL draws it.
+    (void)target, (void)clip, (void)pixels, (void)pitch, (void)format, (void)width, (void)height, (void)to,
+        (void)mod, (void)rounding, (void)row;
+    return false;
+#endif
 }
 
 }  // namespace platform::sdl

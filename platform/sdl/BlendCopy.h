@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace platform::sdl {
 
 // How SDL's software blit rounds a picture with its own alpha blended over an ARGB8888 surface. It takes
@@ -20,5 +22,14 @@ enum class CopyRounding {
 // (General only), at a fraction of its cost. False, touching nothing, for another layout.
 bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
                SDL_Rect from, int x, int y, SDL_Color mod, CopyRounding rounding);
+
+// The same for the whole picture (`width` × `height`, two pixels each way at least) stretched over `to`
+// with SDL's linear filtering, as its scaled copy of a blended texture gives it: stretched into a picture
+// of its own (SDL's two-tap filter, in the fixed point of its SSE2 path, which x86 machines take), then
+// blended. Only where `to` lies wholly inside `clip` and the target (SDL clips a scaled copy another way);
+// false, touching nothing, otherwise. `row`: room for one stretched row, kept by the caller.
+bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
+                    int width, int height, const SDL_Rect& to, SDL_Color mod, CopyRounding rounding,
+                    std::vector<Uint32>& row);
 
 }  // namespace platform::sdl

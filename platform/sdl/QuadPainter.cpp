@@ -170,13 +170,13 @@ void QuadPainter::Fill(const SDL_FRect& dst, SDL_Color colour) {
 }
 
 void QuadPainter::CopyUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x, int y, SDL_Color tint) {
-    if (src.w <= 0 || src.h <= 0 || BlendUnscaled(texture, src, x, y, tint)) return;
+    if (src.w <= 0 || src.h <= 0 || Blend(texture, &src, {x, y, src.w, src.h}, tint)) return;
     const SDL_FRect to{static_cast<float>(x), static_cast<float>(y), static_cast<float>(src.w),
                        static_cast<float>(src.h)};
     SDL_RenderCopyF(renderer_, texture, &src, &to);
 }
 
-bool QuadPainter::BlendUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x, int y, SDL_Color tint) {
+bool QuadPainter::Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& to, SDL_Color tint) {
     const TextureLook* look = pixels_ ? TextureLook::Of(texture) : nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     Uint32 format = 0;
@@ -186,16 +186,20 @@ bool QuadPainter::BlendUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x
         return false;
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     const CopyRounding rounding = plain ? CopyRounding::Fast : CopyRounding::General;
-    if (rounding == CopyRounding::Fast && format != SDL_PIXELFORMAT_ABGR8888) return false;
     SDL_Rect clip;
     SDL_Point offset;
-    if (!TargetArea(clip, offset)) return true;
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+    if (!src && (SDL_GetTextureScaleMode(texture, &scaling) != 0 || scaling != SDL_ScaleModeLinear)) return false;
+    if (!TargetArea(clip, offset)) return src != nullptr;  // unscaled, nothing of it shows; scaled, SDL decides
+    const SDL_Rect at{to.x + offset.x, to.y + offset.y, to.w, to.h};
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     SDL_RenderFlush(renderer_);
     const bool done =
-        BlendCopy(*pixels_, clip, pixels, pitch, format, src, x + offset.x, y + offset.y, tint, rounding);
+        src ? BlendCopy(*pixels_, clip, pixels, pitch, format, *src, at.x, at.y, tint, rounding)
+            : BlendStretched(*pixels_, clip, pixels, pitch, format, look->width, look->height, at, tint, rounding,
+                             stretchedRow_);
     SDL_UnlockTexture(texture);
     return done;
 }
@@ -273,7 +277,9 @@ void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tin
         part(texture, look->visible, look->visible.x, look->visible.y);
         return;
     }
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    // Scaled: the renderer takes the rectangle's position and size each truncated.
+    const SDL_Rect scaled{x, y, static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (!Blend(texture, nullptr, scaled, tint)) SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
 void QuadPainter::DrawShape(SDL_Texture* texture, const Affine2& toWindow, const Rect& local,

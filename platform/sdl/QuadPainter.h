@@ -20,7 +20,8 @@ public:
     };
 
     // `pixels`, when given, is the surface a software renderer draws into: a flat colour blended over a
-    // rectangle is written into its pixels directly, as SDL would blend it but several times faster.
+    // rectangle, and a see-through picture whose pixels can be read (TextureCache makes them so), copied or
+    // stretched, are written into its pixels directly, as SDL would blend them but faster.
     explicit QuadPainter(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr) : renderer_(renderer), pixels_(pixels) {}
 
     void Draw(SDL_Texture* texture, const Affine2& toWindow, const Rect& local, SDL_Color tint);
@@ -69,7 +70,9 @@ private:
     // Into the software target's own pixels a see-through picture whose pixels can be read is blended here,
     // with the rounding SDL's blit would take; anything else SDL copies.
     void CopyUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x, int y, SDL_Color tint);
-    bool BlendUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x, int y, SDL_Color tint);
+    // `src` of `texture` unscaled at `to`, or with no `src` the whole texture stretched over `to`, blended
+    // here as SDL would blend it (BlendCopy): false where SDL is to draw it.
+    bool Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& to, SDL_Color tint);
     // Where the software renderer draws: the rectangle its clip and viewport leave of the target, and the
     // viewport's offset. False when nothing is left.
     bool TargetArea(SDL_Rect& clip, SDL_Point& offset) const;
@@ -82,6 +85,7 @@ private:
     std::vector<SDL_Rect> covered_;    // by command
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Uint32> stretchedRow_;  // one row of a stretched picture, before it is blended
 };
 
 }  // namespace platform::sdl

@@ -332,7 +332,7 @@ TEST_F(QuadPainterTest, AFlatColourBlendedIntoThePixelsIsWhatSdlsOwnFillGives) {
     EXPECT_FALSE(BlendFill(*other, {0, 0, 4, 4}, {1, 2, 3, 4})) << "only the layout it knows";
 }
 
-TEST_F(QuadPainterTest, ASeeThroughPictureBlendedIntoThePixelsIsWhatSdlsOwnCopyGives) {
+TEST_F(QuadPainterTest, ASeeThroughPictureBlendedIntoThePixelsIsWhatSdlsOwnCopyGivesScaledOrNot) {
     // Under it every value of every channel, alpha too; in it a pattern through every alpha, 0 and 255
     // included, and a margin wholly see-through.
     SurfacePtr under(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -364,6 +364,13 @@ TEST_F(QuadPainterTest, ASeeThroughPictureBlendedIntoThePixelsIsWhatSdlsOwnCopyG
         {"tinted and faded, clipped", SDL_PIXELFORMAT_ABGR8888, {200, 7, 99, 254}, {20, 20, 40, 30}, true},
         {"in the target's layout, tinted", SDL_PIXELFORMAT_ARGB8888, {90, 200, 30, 77}, {10, 10, 40, 30}, false},
         {"in the target's layout, plain", SDL_PIXELFORMAT_ARGB8888, {255, 255, 255, 255}, {10, 10, 40, 30}, false},
+        {"scaled up", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 255}, {10.5f, 10.7f, 97.3f, 71.6f}, false},
+        {"scaled down, faded", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 100}, {30.5f, 20.2f, 23, 17}, false},
+        {"scaled one way only, tinted", SDL_PIXELFORMAT_ABGR8888, {90, 200, 30, 255}, {50, 60, 40, 45}, false},
+        {"scaled in the target's layout, tinted", SDL_PIXELFORMAT_ARGB8888, {90, 200, 30, 77}, {10, 10, 61, 29}, false},
+        {"scaled to a few pixels", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 255}, {80, 80, 3, 2}, false},
+        {"scaled over the edges", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 255}, {-12.5f, 170, 50, 33}, false},
+        {"scaled, clipped", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 255}, {20, 20, 47, 35}, true},
     };
     for (const Case& c : cases) {
         SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, c.format));
@@ -380,8 +387,10 @@ TEST_F(QuadPainterTest, ASeeThroughPictureBlendedIntoThePixelsIsWhatSdlsOwnCopyG
         const TexturePtr plain(SDL_CreateTextureFromSurface(sdlRenderer.get(), art.get()));
         const TexturePtr readable(SDL_CreateTexture(ourRenderer.get(), c.format, SDL_TEXTUREACCESS_STREAMING, 40, 30));
         SDL_UpdateTexture(readable.get(), nullptr, art->pixels, art->pitch);
-        SDL_SetTextureBlendMode(plain.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(readable.get(), SDL_BLENDMODE_BLEND);
+        for (SDL_Texture* t : {plain.get(), readable.get()}) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);  // as the game's textures are
+        }
         look.AttachTo(readable.get());
         const SDL_Rect clip{25, 22, 30, 20};
         // SDL marks a surface it has drawn scaled and unmarks it at its next unscaled blit: a picture drawn

@@ -89,6 +89,7 @@ void SdlApp::DrawAndPresent() {
     frame_->Draw(engine_, !audioTried_);
     engine_.screen.SetPictureComplete(frame_->LastFrameComplete());
     if (HoldPicture(frame_->LastPictureWhole())) return;
+    if (!presented_) SDL_ShowWindow(window_->window());
     SDL_RenderPresent(window_->renderer());
     if (presented_) return;
     presented_ = true;

@@ -24,7 +24,9 @@ SdlWindow::SdlWindow(const WindowOptions& options) : libraries_(SDL_INIT_VIDEO |
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The Android back button arrives as a key instead of closing the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    // Hidden until its first frame is presented (SdlApp): a window shown on creation stays black while
+    // its renderer is made and its first frame drawn.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

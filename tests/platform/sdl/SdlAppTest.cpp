@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
@@ -68,6 +69,17 @@ TEST_F(SdlAppTest, AWindowClickReachesTheGameAtItsScreenPoint) {
     EXPECT_EQ(watcher_.presses, 1);
     EXPECT_FLOAT_EQ(watcher_.pressedAt.x, 100);
     EXPECT_FLOAT_EQ(watcher_.pressedAt.y, 100);
+}
+
+// The window is shown with its first picture, not when it is made: until then it would only be black.
+TEST_F(SdlAppTest, TheWindowAppearsWithItsFirstFrame) {
+    auto window = std::make_unique<SdlWindow>(WindowOptions{});
+    SDL_Window* shown = window->window();
+    SdlApp app(engine_, std::move(window));
+    EXPECT_TRUE(SDL_GetWindowFlags(shown) & SDL_WINDOW_HIDDEN);
+    app.Frame();
+    EXPECT_FALSE(SDL_GetWindowFlags(shown) & SDL_WINDOW_HIDDEN);
+    EXPECT_TRUE(SDL_GetWindowFlags(shown) & SDL_WINDOW_SHOWN);
 }
 
 // A scene that comes up without the loading cover has its sprites' rasters made by the worker for a frame

@@ -46,10 +46,49 @@ inline Four Fast(Four s, Four d) {
     return Pick(none, d, Pick(whole, opaque, blended));
 }
 
-// SDL's general blend: modulate, premultiply (unless opaque), then add what shows through. `redShift` and
-// `blueShift` place the picture's red and blue.
-template <int redShift, int blueShift>
-inline Four General(Four s, Four d, const Four (&mod)[4]) {
+#if defined(__SSE2__)
+// SDL's general blend of four pixels: modulate, premultiply (unless opaque), then add what shows through.
+// Each byte in a 16-bit lane (a product of two bytes fits), two pixels a register. `abgr`: the picture's
+// red and blue lie the other way round from the target's; `mod`: the modulation in the target's order.
+inline __m128i By255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+template <bool abgr>
+inline __m128i GeneralPair(__m128i picture, __m128i under, __m128i mod) {
+    if constexpr (abgr)
+        picture = _mm_shufflehi_epi16(_mm_shufflelo_epi16(picture, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    const __m128i s = By255(_mm_mullo_epi16(picture, mod));
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i premultiply = _mm_and_si128(_mm_cmplt_epi16(a, _mm_set1_epi16(255)), colour);
+    const __m128i shown = _mm_or_si128(_mm_and_si128(premultiply, By255(_mm_mullo_epi16(s, a))),
+                                       _mm_andnot_si128(premultiply, s));
+    return _mm_add_epi16(shown, By255(_mm_mullo_epi16(_mm_sub_epi16(_mm_set1_epi16(255), a), under)));
+}
+
+template <bool abgr>
+inline Four General(Four s, Four d, __m128i mod) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i picture = reinterpret_cast<__m128i>(s), under = reinterpret_cast<__m128i>(d);
+    const __m128i low = GeneralPair<abgr>(_mm_unpacklo_epi8(picture, zero), _mm_unpacklo_epi8(under, zero), mod);
+    const __m128i high = GeneralPair<abgr>(_mm_unpackhi_epi8(picture, zero), _mm_unpackhi_epi8(under, zero), mod);
+    return reinterpret_cast<Four>(_mm_packus_epi16(low, high));
+}
+
+using Modulation = __m128i;
+inline Modulation ModulationOf(SDL_Color m) { return _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b); }
+#else
+// SDL's general blend: modulate, premultiply (unless opaque), then add what shows through. `abgr`: the
+// picture's red and blue lie the other way round from the target's.
+struct Modulation {
+    Four lanes[4];
+    const Four& operator[](int i) const { return lanes[i]; }
+};
+inline Modulation ModulationOf(SDL_Color m) { return {{Four{} + m.r, Four{} + m.g, Four{} + m.b, Four{} + m.a}}; }
+template <bool abgr>
+inline Four General(Four s, Four d, const Modulation& mod) {
+    constexpr int redShift = abgr ? 0 : 16, blueShift = abgr ? 16 : 0;
     Four r = By255(((s >> redShift) & 255) * mod[0]);
     Four g = By255(((s >> 8) & 255) * mod[1]);
     Four b = By255(((s >> blueShift) & 255) * mod[2]);
@@ -62,6 +101,8 @@ inline Four General(Four s, Four d, const Four (&mod)[4]) {
     return (a + By255(rest * (d >> 24))) << 24 | (r + By255(rest * ((d >> 16) & 255))) << 16 |
            (g + By255(rest * ((d >> 8) & 255))) << 8 | (b + By255(rest * (d & 255)));
 }
+
+#endif
 
 // One row, four pixels at a time; the last few through a padded block.
 template <class Blend>
@@ -136,16 +177,28 @@ bool Blendable(const SDL_Surface& target, Uint32 format, CopyRounding rounding) 
     return format == SDL_PIXELFORMAT_ARGB8888 && rounding == CopyRounding::General;
 }
 
-void BlendRow(const Uint32* src, Uint32* dst, int n, bool abgr, const Four (&mods)[4], CopyRounding rounding) {
+void BlendRow(const Uint32* src, Uint32* dst, int n, bool abgr, const Modulation& mod, CopyRounding rounding) {
     if (rounding == CopyRounding::Fast)
         Row(src, dst, n, Fast);
     else if (abgr)
-        Row(src, dst, n, [&mods](Four s, Four d) { return General<0, 16>(s, d, mods); });
+        Row(src, dst, n, [&mod](Four s, Four d) { return General<true>(s, d, mod); });
     else
-        Row(src, dst, n, [&mods](Four s, Four d) { return General<16, 0>(s, d, mods); });
+        Row(src, dst, n, [&mod](Four s, Four d) { return General<false>(s, d, mod); });
 }
 
 }  // namespace
+
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    SDL_RendererInfo info;
+    if ((format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) == 0) return texture;
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    return SDL_CreateTextureFromSurface(renderer, &surface);
+}
 
 bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
                SDL_Rect from, int x, int y, SDL_Color mod, CopyRounding rounding) {
@@ -160,7 +213,7 @@ bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, in
     from.x += area.x - x;
     from.y += area.y - y;
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
-    const Four mods[4] = {Four{} + mod.r, Four{} + mod.g, Four{} + mod.b, Four{} + mod.a};
+    const Modulation mods = ModulationOf(mod);
     for (int row = 0; row < area.h; ++row) {
         const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (from.y + row) * pitch) +
                           from.x;
@@ -195,7 +248,7 @@ bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixel
         samples[2 * x + 1] = static_cast<Uint32>(weight);
     }
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
-    const Four mods[4] = {Four{} + mod.r, Four{} + mod.g, Four{} + mod.b, Four{} + mod.a};
+    const Modulation mods = ModulationOf(mod);
     const bool abgr = format == SDL_PIXELFORMAT_ABGR8888;
     for (int y = 0; y < to.h; ++y) {
         int top = 0, down = 0;

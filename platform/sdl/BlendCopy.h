@@ -16,6 +16,11 @@ enum class CopyRounding {
     General,
 };
 
+// A texture of `surface`. On the software renderer a picture in one of the layouts below becomes a
+// streaming texture: inside SDL the same surface as a static one, whose pixels can be read for these
+// blends (SDL_LockTexture). Elsewhere a static one. Null, with SDL's error, when it cannot be made.
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface);
+
 // Blends `from` of a 32-bit picture with alpha (`format`: ABGR8888, or ARGB8888 for General only) over
 // the ARGB8888 `target` with its top left at (`x`, `y`), clipped to `clip` (target pixels) and the target:
 // pixel for pixel what SDL_BlitSurface gives with `rounding`, the picture's colour modulated by `mod`

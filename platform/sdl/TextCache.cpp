@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/BlendCopy.h"
 
 namespace platform::sdl {
 
@@ -57,9 +58,11 @@ TextCache::Image TextCache::Render(const std::string& fontPath, int pixelSize, s
                                                       static_cast<Uint32>(std::max(wrapWidth, 0))));
     Rendered rendered;
     if (surface) {
-        rendered.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        // Its look lets the painter draw only the part with ink in it, blended the cheap way (QuadPainter).
+        rendered.texture.reset(ReadableTexture(renderer_, *surface));
         rendered.width = surface->w;
         rendered.height = surface->h;
+        rendered.look = TextureLook::Of(*surface);
     }
     if (rendered.texture) {
         SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
@@ -73,6 +76,7 @@ TextCache::Image TextCache::Render(const std::string& fontPath, int pixelSize, s
     Rendered& stored =
         images_.Insert(Key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), std::move(copy)},
                        std::move(rendered), bytes);
+    if (stored.texture) stored.look.AttachTo(stored.texture.get());
     if (settled) Settle(stored, fontPath, pixelSize);
     return {stored.texture.get(), stored.width, stored.height, pixelSize};
 }

@@ -11,6 +11,7 @@
 #include "platform/sdl/BudgetedCache.h"
 #include "platform/sdl/FrameBudget.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/TextureLook.h"
 
 namespace platform::sdl {
 
@@ -97,6 +98,7 @@ private:
         TexturePtr texture;
         bool settled = false;  // asked for at a settled size at least once
         int width = 0, height = 0;
+        TextureLook look;  // the texture's user data points here
     };
 
     TTF_Font* Font(const std::string& path, int pixelSize);

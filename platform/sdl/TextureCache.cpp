@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/BlendCopy.h"
 #include "platform/sdl/SvgRaster.h"
 #include "platform/sdl/TextureLook.h"
 
@@ -36,8 +37,6 @@ void Prepare(SDL_Texture* texture) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, bool worker)
     : renderer_(renderer), textures_(budgetBytes) {
-    SDL_RendererInfo info;
-    readable_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
     if (pixel) SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
     if (pixel) white_.reset(SDL_CreateTextureFromSurface(renderer_, pixel.get()));
@@ -305,22 +304,12 @@ TextureCache::Raster* TextureCache::Make(const SpriteAsset& sprite, int width, i
                 std::move(error));
 }
 
-SDL_Texture* TextureCache::MakeTexture(SDL_Surface& surface) {
-    const Uint32 format = surface.format->format;
-    if (readable_ && (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_ARGB8888)) {
-        TexturePtr texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
-        if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch) == 0)
-            return texture.release();
-    }
-    return SDL_CreateTextureFromSurface(renderer_, &surface);
-}
-
 TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::string& name, int width, int height,
                                          int turn, SurfacePtr surface, const TextureLook& look, SurfacePtr solid,
                                          std::string error) {
     TexturePtr texture;
     if (surface) {
-        texture.reset(MakeTexture(*surface));
+        texture.reset(ReadableTexture(renderer_, *surface));
         if (!texture) error = std::string("no texture: ") + SDL_GetError();
     } else if (error.empty()) {
         error = std::string("no pixels: ") + SDL_GetError();  // dropped when made ready

@@ -146,15 +146,11 @@ private:
     // `look` and `solid`: of `surface`, made ready (TextureLook::Ready).
     Raster* Keep(const std::string& path, const std::string& name, int width, int height, int turn,
                  SurfacePtr surface, const TextureLook& look, SurfacePtr solid, std::string error);
-    // On the software renderer a picture with alpha is made a streaming texture: inside SDL the same
-    // surface as a static one, whose pixels the painter can then read and blend itself (QuadPainter).
-    SDL_Texture* MakeTexture(SDL_Surface& surface);
     SDL_Texture* Nearest(const std::string& path, float drawnWidth, float drawnHeight);
     SurfacePtr Decode(const SpriteAsset& sprite, int width, int height, int turn, std::string& error);
     const std::string* SvgText(const std::string& path, std::string& error);
 
     SDL_Renderer* renderer_;
-    bool readable_ = false;  // textures are made so that their pixels can be read (MakeTexture)
     TexturePtr white_;
     TextureLook whiteLook_;
     BudgetedCache<Key, Raster, Less> textures_;

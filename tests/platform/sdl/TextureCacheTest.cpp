@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "SdlTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/scene/AssetDatabase.h"
 #include "platform/sdl/BudgetedCache.h"
+#include "platform/sdl/QuadPainter.h"
 #include "platform/sdl/RasterStore.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/TextCache.h"
@@ -287,6 +290,44 @@ TEST_F(CacheTest, TextIsRenderedOncePerStringAndSize) {
     EXPECT_EQ(cache.Get(font->path, 20, "", 0, TextCache::Align::Left).texture, nullptr);
     // Wrapped to a narrow width, the words go on separate lines.
     EXPECT_GT(cache.Get(font->path, 20, "one two three", 60, TextCache::Align::Center).height, a.height * 2);
+}
+
+TEST_F(CacheTest, TextDrawnIntoTheSoftwareTargetIsWhatSdlsOwnCopyGives) {
+    const Font font = SystemFont();
+    ASSERT_TRUE(font);
+    SurfacePtr ours(SDL_CreateRGBSurfaceWithFormat(0, 200, 80, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr sdl(SDL_CreateRGBSurfaceWithFormat(0, 200, 80, 32, SDL_PIXELFORMAT_ARGB8888));
+    const RendererPtr ourRenderer(SDL_CreateSoftwareRenderer(ours.get()));
+    const RendererPtr sdlRenderer(SDL_CreateSoftwareRenderer(sdl.get()));
+    TextCache ourText(ourRenderer.get()), sdlText(sdlRenderer.get());
+    const TextCache::Image mine = ourText.Get(font->path, 30, "coins", 0, TextCache::Align::Left);
+    const TextCache::Image theirs = sdlText.Get(font->path, 30, "coins", 0, TextCache::Align::Left);
+    ASSERT_NE(mine.texture, nullptr);
+    ASSERT_NE(theirs.texture, nullptr);
+    // The text knows where its ink is, and on the software renderer its pixels can be read.
+    const TextureLook* look = TextureLook::Of(mine.texture);
+    ASSERT_NE(look, nullptr);
+    EXPECT_LT(look->visible.h, mine.height) << "the line's empty space above and below is left out";
+    int access = 0;
+    SDL_QueryTexture(mine.texture, nullptr, &access, nullptr, nullptr);
+    EXPECT_EQ(access, SDL_TEXTUREACCESS_STREAMING);
+    SDL_SetTextureUserData(theirs.texture, nullptr);  // SDL's own way: one plain copy of the whole texture
+    QuadPainter painter(ourRenderer.get(), ours.get()), plain(sdlRenderer.get());
+    const Affine2 toWindow{1, 0, 0, -1, 0, 80};
+    for (const SDL_Color tint : {SDL_Color{30, 120, 200, 255}, SDL_Color{255, 255, 255, 140}}) {
+        for (const QuadPainter::Rect rect : {QuadPainter::Rect{10.4f, 20, static_cast<float>(mine.width),
+                                                               static_cast<float>(mine.height)},
+                                             QuadPainter::Rect{5, 5, mine.width * 1.3f, mine.height * 1.3f}}) {
+            for (SDL_Surface* target : {ours.get(), sdl.get()})
+                SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 200, 180, 20, 255));
+            painter.Draw(mine.texture, toWindow, rect, tint);
+            plain.Draw(theirs.texture, toWindow, rect, tint);
+            SDL_RenderFlush(ourRenderer.get());
+            SDL_RenderFlush(sdlRenderer.get());
+            EXPECT_EQ(std::memcmp(ours->pixels, sdl->pixels, static_cast<std::size_t>(ours->pitch) * 80), 0)
+                << "tint alpha " << int(tint.a) << ", width " << rect.width;
+        }
+    }
 }
 
 TEST_F(CacheTest, AFrameOverItsTextBudgetLeavesNewStringsForLaterFrames) {

@@ -22,8 +22,6 @@ inline Four Load(const Uint32* p) {
 inline void Store(Uint32* p, Four v) { std::memcpy(p, &v, sizeof v); }
 // Where `mask` is set (all ones), `a`; elsewhere `b`.
 inline Four Pick(Four mask, Four a, Four b) { return (mask & a) | (~mask & b); }
-// x / 255 rounded down, exact for a product of two bytes.
-inline Four By255(Four x) { return (x + 1 + (x >> 8)) >> 8; }
 
 // SDL's per-pixel blend of a picture in the other byte order: red and blue swapped and processed together,
 // green apart; its arithmetic to the bit, without branches.
@@ -79,6 +77,9 @@ inline Four General(Four s, Four d, __m128i mod) {
 using Modulation = __m128i;
 inline Modulation ModulationOf(SDL_Color m) { return _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b); }
 #else
+// x / 255 rounded down, exact for a product of two bytes.
+inline Four By255(Four x) { return (x + 1 + (x >> 8)) >> 8; }
+
 // SDL's general blend: modulate, premultiply (unless opaque), then add what shows through. `abgr`: the
 // picture's red and blue lie the other way round from the target's.
 struct Modulation {

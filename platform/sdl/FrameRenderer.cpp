@@ -58,8 +58,10 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
     lastPictureWhole_ = scene_.shownDeferred() == 0 && text_.deferred() == overlayTextBefore && scene_.heldBack() == 0;
     textures_.EndFrame();
     text_.EndFrame();
-    lastDrawingMs_ = static_cast<double>(SDL_GetPerformanceCounter() - drawingStart) * 1000 /
-                     static_cast<double>(SDL_GetPerformanceFrequency());
+    // A picture makes what it lacks as it draws: its time says nothing of the running frames'.
+    if (!complete)
+        lastDrawingMs_ = static_cast<double>(SDL_GetPerformanceCounter() - drawingStart) * 1000 /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace platform::sdl

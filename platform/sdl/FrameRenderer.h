@@ -63,7 +63,7 @@ private:
     TextCache text_;
     SceneRenderer scene_;
     double rasterBudgetMs_ = 0;
-    double lastDrawingMs_ = 0;  // the last frame's drawing, without the rasters it took in
+    double lastDrawingMs_ = 0;  // the last running frame's drawing, without the rasters it took in
     bool lastFrameComplete_ = false;
     bool lastPictureWhole_ = false;
 };

@@ -70,8 +70,10 @@ void ReadListeners(const nlohmann::json& j, BoundEventBase& out, FieldReader& r)
         FieldReader::Scope scope(r, i);
         const auto& item = j[i];
         PersistentListener& l = out.persistent[i];
-        if (!item.is_object() || !item.contains("target") || !item.contains("method") ||
-            !item["method"].is_string() || !item["target"].is_string()) {
+        // Each key looked up once: a scene has a listener or more on every button.
+        const auto targetAt = item.find("target"), methodAt = item.find("method");
+        if (!item.is_object() || targetAt == item.end() || methodAt == item.end() || !methodAt->is_string() ||
+            !targetAt->is_string()) {
             r.Problem("a listener needs \"target\" (object path) and \"method\" (name)");
             continue;
         }
@@ -80,20 +82,20 @@ void ReadListeners(const nlohmann::json& j, BoundEventBase& out, FieldReader& r)
             if (key != "target" && key != "component" && key != "method" && key != "arg" && key != "object")
                 r.Problem("unknown listener key '" + key + "'");
         }
-        l.method = item["method"].get<std::string>();
-        if (item.contains("component")) {
-            if (item["component"].is_string()) l.component = item["component"].get<std::string>();
+        l.method = methodAt->get<std::string>();
+        if (const auto component = item.find("component"); component != item.end()) {
+            if (component->is_string()) l.component = component->get<std::string>();
             else r.Problem("\"component\" must be a type name");
         }
-        if (item.contains("arg")) {
-            l.hasArg = ReadStaticArg(item["arg"], l.arg);
+        if (const auto arg = item.find("arg"); arg != item.end()) {
+            l.hasArg = ReadStaticArg(*arg, l.arg);
             if (!l.hasArg) r.Problem("\"arg\" must be a boolean, a string or a number within the range of an int or a float "
                                      "(use \"object\" for an object)");
         }
-        const std::string targetPath = item["target"].get<std::string>();
-        const std::string objectArg = item.contains("object") && item["object"].is_string()
-                                          ? item["object"].get<std::string>()
-                                          : std::string();
+        const std::string targetPath = targetAt->get<std::string>();
+        const auto object = item.find("object");
+        const std::string objectArg =
+            object != item.end() && object->is_string() ? object->get<std::string>() : std::string();
         r.Defer([&l, &r, targetPath, objectArg] {
             SceneObject* target = r.ResolveObject(targetPath);
             if (!target) {

@@ -14,9 +14,11 @@ World& Component::world() const { return owner_->world(); }
 
 // A reference that outlives the component names its type and its object.
 Component::~Component() {
-    std::string what = "component " + (type_ ? type_->name : std::string("without a type"));
-    if (owner_) what += " of '" + owner_->name + "'";
-    ObjectTable::Unregister(id(), what);
+    const std::string_view type = type_ ? std::string_view(type_->name) : "without a type";
+    if (owner_)
+        ObjectTable::Unregister(id(), {"component ", type, " of '", owner_->name, "'"});
+    else
+        ObjectTable::Unregister(id(), {"component ", type});
 }
 
 std::string_view Component::DisplayName() const { return owner_ ? std::string_view(owner_->name) : "component"; }

@@ -37,13 +37,14 @@ ObjectId ObjectTable::Register(Object* object) {
     return {index, t.slots[index].generation};
 }
 
-void ObjectTable::Unregister(ObjectId id, std::string_view what) {
+void ObjectTable::Unregister(ObjectId id, std::initializer_list<std::string_view> what) {
     Table& t = TheTable();
     if (id.index == 0 || id.index >= t.slots.size()) return;
     Slot& s = t.slots[id.index];
     if (s.generation != id.generation) return;
     s.object = nullptr;
-    s.deadName = what;
+    s.deadName.clear();
+    for (const std::string_view piece : what) s.deadName += piece;
     ++s.generation;
     t.free.push_back(id.index);
 }
@@ -62,6 +63,6 @@ std::string ObjectTable::DeadName(ObjectId id) {
     return t.slots[id.index].deadName;
 }
 
-Object::~Object() { ObjectTable::Unregister(id_, "object"); }
+Object::~Object() { ObjectTable::Unregister(id_, {"object"}); }
 
 }  // namespace platform

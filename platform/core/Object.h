@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,8 +26,10 @@ class Object;
 class ObjectTable {
 public:
     static ObjectId Register(Object* object);
-    // `what` says what the object was ("object 'Bowl'"), for the error of a reference that outlived it.
-    static void Unregister(ObjectId id, std::string_view what);
+    // `what`, its pieces joined, says what the object was ("object 'Bowl'"), for the error of a reference
+    // that outlived it. It is written into the slot's own text, which a reused slot already has room for:
+    // unloading a scene allocates nothing for it.
+    static void Unregister(ObjectId id, std::initializer_list<std::string_view> what);
     static Object* Resolve(ObjectId id);
     // What the object was when it was destroyed, for error messages.
     static std::string DeadName(ObjectId id);

@@ -11,7 +11,7 @@ SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), worl
 SceneObject::~SceneObject() {
     // Components go first, while their object still exists for their destructors.
     components_.clear();
-    ObjectTable::Unregister(id(), "object '" + name + "'");
+    ObjectTable::Unregister(id(), {"object '", name, "'"});
 }
 
 void SceneObject::SetActive(bool active) {

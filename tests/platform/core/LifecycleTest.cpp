@@ -6,6 +6,7 @@
 #include "Probe.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
+#include "support/AllocationCounter.h"
 
 using namespace platform;
 using probe::Journal;
@@ -94,6 +95,25 @@ TEST_F(Lifecycle, ADeadReferenceNamesWhatItPointedAt) {
             EXPECT_EQ(e.what(), message + " but is still being accessed");
         }
     }
+}
+
+// Unloading a scene names each object and component it destroys in its slot, for a reference that outlives
+// it. The name is written into the slot's own text: once a slot has held one as long, naming it again
+// allocates nothing, so an unload of a scene like the last costs no allocation per object for its names.
+TEST(ObjectTable, AReusedSlotTakesItsDeadNameWithoutAllocating) {
+    struct Thing : Object {
+        std::string_view DisplayName() const override { return "thing"; }
+    } thing;
+    const std::string owner(40, 'x');  // longer than a string holds without the heap
+    const ObjectId first = ObjectTable::Register(&thing);
+    ObjectTable::Unregister(first, {"component Probe of '", owner, "'"});
+    const ObjectId again = ObjectTable::Register(&thing);
+    ASSERT_EQ(again.index, first.index);
+    const std::size_t before = support::Allocations();
+    ObjectTable::Unregister(again, {"component Probe of '", owner, "'"});
+    EXPECT_EQ(support::Allocations(), before);
+    EXPECT_EQ(ObjectTable::DeadName(again), "component Probe of '" + owner + "'");
+    EXPECT_EQ(ObjectTable::Resolve(again), nullptr);
 }
 
 TEST_F(Lifecycle, ExceptionIsLoggedAsOneLineAndTheFrameGoesOn) {

@@ -19,9 +19,9 @@ public:
 
     // One line: frames, median and worst frame time, rasterisations, textures created, fonts opened; then
     // a line a scene visit: the frame it loaded in (the scene walked unpainted, under the loading cover or
-    // held back while the window keeps the picture before) and the first frame that painted it for the player, each against the
-    // scene's steady frame (see Steady), the worst frame under the cover after the load, and how many
-    // frames later a painted frame was first complete.
+    // held back while the window keeps the picture before) and the first frame that painted it for the
+    // player, each against the scene's steady frame (see Steady), the worst frame under the cover after
+    // the load, and how many frames later a painted frame was first complete.
     void Print(std::ostream& out) const;
 
 private:

@@ -55,7 +55,8 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     lastFrameComplete_ = textures_.deferred() == deferredBefore && textures_.onTheirWay() == 0 &&
                          text_.deferred() == textDeferredBefore && scene_.heldBack() == 0;
-    lastPictureWhole_ = scene_.shownDeferred() == 0 && text_.deferred() == overlayTextBefore && scene_.heldBack() == 0;
+    lastPictureWhole_ =
+        scene_.shownDeferred() == 0 && text_.deferred() == overlayTextBefore && scene_.heldBack() == 0;
     textures_.EndFrame();
     text_.EndFrame();
     // A picture makes what it lacks as it draws: its time says nothing of the running frames'.

@@ -238,7 +238,8 @@ TEST_F(FrameRendererTest, ASceneIsNotPaintedBeforeItsStartCalls) {
     RegisterEngineTypes();
     RunningFrame running;
     sdl::FrameRenderer& frame = *running.frame;
-    const auto scene = files_.Write("White.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+    const auto scene = files_.Write("White.json", R"({"objects": [{"name": "Canvas",
+        "components": [{"type": "Canvas"}],
         "children": [{"name": "White", "rect": {"size": [1280, 720]}, "components": [{"type": "Image"}]}]}]})");
     const auto centre = [&] {
         SDL_RenderPresent(running.renderer);

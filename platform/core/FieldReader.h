@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,7 +41,12 @@ public:
             r_.path_ += '/';
             r_.path_ += key;
         }
-        Scope(FieldReader& r, std::size_t index) : Scope(r, std::to_string(index)) {}
+        Scope(FieldReader& r, std::size_t index) : r_(r), size_(r.path_.size()) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+            r_.path_ += '/';
+            r_.path_.append(digits, end);
+        }
         ~Scope() { r_.path_.resize(size_); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;

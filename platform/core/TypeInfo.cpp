@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <unordered_map>
@@ -14,8 +13,14 @@
 namespace platform {
 namespace {
 
+// Looked up by a string_view without making a string of it: a scene load finds a type for every component.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Registry {
-    std::map<std::string, const TypeInfo*, std::less<>> byName;
+    std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
 };
 
@@ -53,6 +58,7 @@ const TypeInfo* TypeInfo::Find(std::type_index type) {
 std::vector<std::string> TypeInfo::RegisteredNames() {
     std::vector<std::string> names;
     for (const auto& [name, info] : TheRegistry().byName) names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

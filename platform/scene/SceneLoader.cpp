@@ -234,7 +234,9 @@ void SceneLoader::BuildComponent(const nlohmann::json& node, SceneObject& object
         ReadField(*enabled, on, r);
         component.SetEnabled(on);
     }
-    std::vector<FieldSource> sources;
+    // One list for every component of the load: a component's fields are read before the next is built.
+    std::vector<FieldSource>& sources = sources_;
+    sources.clear();
     if (const auto fields = node.find("fields"); fields != node.end()) {
         if (!fields->is_object()) {
             FieldReader::Scope scope(r, "fields");

@@ -16,6 +16,7 @@ class PrefabLibrary;
 class SceneFieldReader;
 class SceneObject;
 class Transform;
+struct FieldSource;
 class World;
 
 // Builds the objects of one scene file, or of one prefab, into a world. Everything is created dormant: the
@@ -67,6 +68,7 @@ private:
     ProblemList problems_;
     std::vector<std::unique_ptr<SceneFieldReader>> readers_;  // creation order: the order references resolve
     std::vector<PrefabInstance*> placing_;                    // prefabs being built, outermost first
+    std::vector<FieldSource> sources_;                        // the fields of the component being built
     int depth_ = 0;                                           // objects being built inside one another
     int built_ = 0;
     bool overfull_ = false;

@@ -176,13 +176,7 @@ TEST_F(FrameRendererTest, ATurningSpriteHasAllItsTurnedRastersMadeUnderTheCover)
     turning.sprite = SpriteFile("turning", files_.Write("turning.svg",
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" data-turn-symmetry=\"36\">"
         "<rect x=\"0\" y=\"40\" width=\"100\" height=\"20\" fill=\"#ff0000\"/></svg>"), 100, 100);
-    SceneObject& coverCanvas = engine_.world.CreateObject("Cover");
-    coverCanvas.AddComponent<Canvas>().sortingOrder = 20;
-    SceneObject& black = engine_.world.CreateObject("Black", &coverCanvas.transform());
-    black.transform().SetSizeDelta({1280, 720});
-    black.AddComponent<Image>().sprite = SpriteFile("black", files_.Write("black.svg",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"36\"><rect width=\"64\" "
-        "height=\"36\" fill=\"#000000\"/></svg>"), 64, 36);
+    SceneObject& black = AddCover().gameObject();
     float degrees = 3;
     const auto step = [&] {
         turning.transform().localEulerAngles = {0, 0, degrees};

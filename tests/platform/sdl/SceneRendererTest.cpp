@@ -237,14 +237,7 @@ TEST_F(SceneRendererTest, ACanvasUnderAnOpaqueCoverIsNotPaintedButItsRastersAreM
     Image& scene = AddImage("Scene", {0, 0}, {200, 100}, {1, 1, 1, 1});
     scene.sprite = SpriteFile("split", files_.Write("split.svg", TwoColourSvg(40, 20)), 40, 20);
     AddImage("TopStrip", {0, 355}, {1280, 10}, {1, 1, 1, 1});  // picture rows 0 to 10
-    SceneObject& coverCanvas = engine_.world.CreateObject("Cover");
-    coverCanvas.AddComponent<Canvas>().sortingOrder = 20;
-    SceneObject& black = engine_.world.CreateObject("Black", &coverCanvas.transform());
-    black.transform().SetSizeDelta({1280, 720});
-    auto& blackImage = black.AddComponent<Image>();
-    blackImage.sprite = SpriteFile("black", files_.Write("black.svg",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"36\"><rect width=\"64\" "
-        "height=\"36\" fill=\"#000000\"/></svg>"), 64, 36);
+    Image& blackImage = AddCover();
 
     Render();  // the cover's raster is made in this picture; from the next on it is known to be opaque
     const SDL_Surface& covered = Render();
@@ -255,7 +248,7 @@ TEST_F(SceneRendererTest, ACanvasUnderAnOpaqueCoverIsNotPaintedButItsRastersAreM
     blackImage.color = {1, 1, 1, 0.5f};
     EXPECT_TRUE(Near(At(-60, 0), {128, 0, 0, 255}, 8)) << "a see-through cover";
     blackImage.color = {1, 1, 1, 1};
-    black.transform().SetSizeDelta({1280, 700});
+    blackImage.gameObject().transform().SetSizeDelta({1280, 700});
     const SDL_Surface& partly = Render();
     EXPECT_TRUE(Near(PixelAt(partly, 640, 5), kWhite)) << "a cover short of the edges hides nothing";
     EXPECT_TRUE(Near(PixelAt(partly, 640 - 60, 360), kBlack));
@@ -269,13 +262,7 @@ TEST_F(SceneRendererTest, ATurningSpriteUnderTheCoverHasItsTurnedRasterMadeThere
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" data-turn-symmetry=\"2\">"
         "<rect x=\"0\" y=\"80\" width=\"200\" height=\"40\" fill=\"#ff0000\"/></svg>"), 200, 200);
     turning.transform().localEulerAngles = {0, 0, 50};
-    SceneObject& coverCanvas = engine_.world.CreateObject("Cover");
-    coverCanvas.AddComponent<Canvas>().sortingOrder = 20;
-    SceneObject& black = engine_.world.CreateObject("Black", &coverCanvas.transform());
-    black.transform().SetSizeDelta({1280, 720});
-    black.AddComponent<Image>().sprite = SpriteFile("black", files_.Write("black.svg",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"36\"><rect width=\"64\" "
-        "height=\"36\" fill=\"#000000\"/></svg>"), 64, 36);
+    SceneObject& black = AddCover().gameObject();
 
     Render();  // the cover's raster is made here; from the next picture on it hides the scene
     turning.transform().localEulerAngles = {0, 0, 120};  // turning on under the cover

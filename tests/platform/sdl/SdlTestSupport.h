@@ -135,6 +135,19 @@ protected:
         return image;
     }
 
+    // A stand-in for the loading cover: a canvas above the scene's, filled by one black picture.
+    platform::Image& AddCover() {
+        platform::SceneObject& cover = engine_.world.CreateObject("Cover");
+        cover.AddComponent<platform::Canvas>().sortingOrder = 20;
+        platform::SceneObject& black = engine_.world.CreateObject("Black", &cover.transform());
+        black.transform().SetSizeDelta({1280, 720});
+        auto& image = black.AddComponent<platform::Image>();
+        image.sprite = SpriteFile("black", files_.Write("black.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"36\"><rect width=\"64\" "
+            "height=\"36\" fill=\"#000000\"/></svg>"), 64, 36);
+        return image;
+    }
+
     SDL_Surface& Render() { return shooter_.Render(engine_); }
     // Colour at the picture pixel of anchored canvas position (x, y), rendering first.
     SDL_Color At(float x, float y) {

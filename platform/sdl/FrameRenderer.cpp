@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/sdl/AdOverlay.h"
+#include "platform/sdl/FrameClock.h"
 #include "platform/sdl/GuiPainter.h"
 #include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/ScreenPainter.h"
@@ -23,7 +24,7 @@ Letterbox FrameRenderer::CurrentLetterbox() const {
 
 void FrameRenderer::Draw(const Engine& engine, bool complete) {
     textures_.BeginFrame(complete ? 0 : rasterBudgetMs_, lastDrawingMs_);
-    const Uint64 drawingStart = SDL_GetPerformanceCounter();
+    const double drawingStart = FrameClock::Now();
     // Text keeps to its budget in the same frames the rasters keep to theirs.
     text_.BeginFrame(complete || rasterBudgetMs_ <= 0 ? 0 : kFrameTextBudgetMs);
     const int deferredBefore = textures_.deferred(), textDeferredBefore = text_.deferred();
@@ -61,8 +62,7 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
     text_.EndFrame();
     // A picture makes what it lacks as it draws: its time says nothing of the running frames'.
     if (!complete)
-        lastDrawingMs_ = static_cast<double>(SDL_GetPerformanceCounter() - drawingStart) * 1000 /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
+        lastDrawingMs_ = (FrameClock::Now() - drawingStart) * 1000;
 }
 
 }  // namespace platform::sdl

@@ -6,9 +6,10 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
+
+#include "platform/sdl/FileText.h"
 
 namespace platform::sdl {
 namespace {
@@ -97,10 +98,7 @@ std::filesystem::path RasterStore::NoteFile(std::string_view key) const {
 }
 
 std::string RasterStore::Note(std::string_view key) const {
-    std::ifstream in(NoteFile(key), std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    return text.str();
+    return FileText(NoteFile(key)).value_or(std::string());
 }
 
 void RasterStore::KeepNote(std::string_view key, std::string_view text) const {

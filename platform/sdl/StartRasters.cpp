@@ -2,12 +2,12 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "platform/sdl/FileText.h"
 #include "platform/sdl/RasterStore.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -20,13 +20,6 @@ std::string NoteKey(std::string_view scene) { return "start rasters of " + std::
 bool ParseInt(std::string_view text, int& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value > 0;
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -45,7 +38,7 @@ std::vector<RasterWorker::Done> StartRasters::Read(std::string_view scene) {
             continue;
         std::string path = line.substr(b + 1);
         auto text = texts.find(path);
-        if (text == texts.end()) text = texts.emplace(path, ReadText(path)).first;
+        if (text == texts.end()) text = texts.emplace(path, FileText(path).value_or(std::string())).first;
         if (text->second.empty()) continue;
         SurfacePtr surface = store->Load(text->second, width, height);
         if (!surface) continue;

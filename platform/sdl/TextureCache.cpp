@@ -6,12 +6,12 @@
 #include <climits>
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
 #include "platform/sdl/BlendCopy.h"
+#include "platform/sdl/FileText.h"
+#include "platform/sdl/FrameClock.h"
 #include "platform/sdl/SvgRaster.h"
 #include "platform/sdl/TextureLook.h"
 
@@ -94,14 +94,12 @@ std::pair<int, int> TextureCache::RasterSize(float drawnWidth, float drawnHeight
 
 const std::string* TextureCache::SvgText(const std::string& path, std::string& error) {
     if (const auto it = svgTexts_.find(path); it != svgTexts_.end()) return &it->second;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = FileText(path);
+    if (!text) {
         error = "cannot be read";
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return &svgTexts_.emplace(path, text.str()).first->second;
+    return &svgTexts_.emplace(path, std::move(*text)).first->second;
 }
 
 SurfacePtr TextureCache::Decode(const SpriteAsset& sprite, int width, int height, int turn, std::string& error) {
@@ -147,8 +145,7 @@ void TextureCache::TakeFinished(bool wait, double ms) {
     // took; the rest wait for a cheaper frame, so a scene's rasters arriving together do not all land in
     // one frame and none lands on top of a dear one. Past the longest wait one is taken whatever it costs.
     constexpr double kMegabyte = 1 << 20;
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+    const double start = FrameClock::Now();
     const bool overdue = framesWithoutIntake_ >= kIntakeWaitFrames;
     std::size_t taken = 0;
     double spentMs = 0;
@@ -157,7 +154,7 @@ void TextureCache::TakeFinished(bool wait, double ms) {
         const std::size_t size = done.surface ? static_cast<std::size_t>(done.surface->h) * done.surface->pitch : 0;
         const double costMs = takeMsPerMegabyte_ * static_cast<double>(size) / kMegabyte;
         if (!wait && spentMs + costMs > ms && !(taken == 0 && overdue)) break;
-        const Uint64 before = SDL_GetPerformanceCounter();
+        const double before = FrameClock::Now();
         const RasterWorker::Job& job = done.job;
         const auto it = pending_.find(Less::Tuple{job.path, job.width, job.height, job.turn});
         const bool settled = it->second;
@@ -170,9 +167,9 @@ void TextureCache::TakeFinished(bool wait, double ms) {
             raster->settled = true;
             ++settledSizes_;
         }
-        const double tookMs = static_cast<double>(SDL_GetPerformanceCounter() - before) / perMs;
+        const double tookMs = (FrameClock::Now() - before) * 1000;
         if (size >= kMegabyte / 4) takeMsPerMegabyte_ = 0.75 * takeMsPerMegabyte_ + 0.25 * tookMs * kMegabyte / static_cast<double>(size);
-        spentMs = static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs;
+        spentMs = (FrameClock::Now() - start) * 1000;
     }
     finished_.erase(finished_.begin(), finished_.begin() + static_cast<std::ptrdiff_t>(taken));
     framesWithoutIntake_ = taken > 0 || finished_.empty() ? 0 : framesWithoutIntake_ + 1;

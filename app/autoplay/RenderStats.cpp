@@ -123,4 +123,26 @@ void RenderStats::Print(std::ostream& out) const {
                       v.end - v.firstFrame);
         out << line << '\n';
     }
+    PrintDearest(out);
+}
+
+void RenderStats::PrintDearest(std::ostream& out) const {
+    std::vector<std::size_t> order(frames_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const std::size_t shown = std::min(kDearestShown, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                      [this](std::size_t a, std::size_t b) { return frames_[a].ms > frames_[b].ms; });
+    out << "  dearest frames:";
+    for (std::size_t k = 0; k < shown; ++k) {
+        const std::size_t i = order[k];
+        // The visit the frame belongs to: the last one that began at or before it.
+        const auto visit = std::upper_bound(visits_.begin(), visits_.end(), i,
+                                            [](std::size_t at, const Visit& v) { return at < v.firstFrame; }) - 1;
+        const Frame& f = frames_[i];
+        char part[160];
+        std::snprintf(part, sizeof part, "%s %s +%zu %.2f ms (drawing %.2f%s)", k ? "," : "", visit->scene.c_str(),
+                      i - visit->firstFrame, f.ms, f.drawMs, f.covered ? ", covered" : f.heldBack ? ", held back" : "");
+        out << part;
+    }
+    out << '\n';
 }

@@ -21,7 +21,8 @@ public:
     // a line a scene visit: the frame it loaded in (the scene walked unpainted, under the loading cover or
     // held back while the window keeps the picture before) and the first frame that painted it for the
     // player, each against the scene's steady frame (see Steady), the worst frame under the cover after
-    // the load, and how many frames later a painted frame was first complete.
+    // the load, and how many frames later a painted frame was first complete; last the dearest frames of
+    // the run, each with its scene and its place in the visit, to say where to look.
     void Print(std::ostream& out) const;
 
 private:
@@ -47,6 +48,8 @@ private:
     // against the scene as the player sees it. 0 when the run never painted the scene.
     double Steady(const std::string& scene) const;
     static double Median(std::vector<double> ms);
+    void PrintDearest(std::ostream& out) const;
+    static constexpr std::size_t kDearestShown = 8;
 
     Bot& bot_;
     Clock::time_point frameStart_;  // when the frame being run began

@@ -22,10 +22,18 @@ Letterbox FrameRenderer::CurrentLetterbox() const {
     return Letterbox(screen.width(), screen.height(), w, h);
 }
 
+void FrameRenderer::LetRastersCatchUp(double ms) {
+    // Text is quick to render: what it leaves of the wait goes to the rasters.
+    const double start = FrameClock::Now();
+    text_.LetTextCatchUp(ms);
+    textures_.LetRastersCatchUp(ms - (FrameClock::Now() - start) * 1000);
+}
+
 void FrameRenderer::Draw(const Engine& engine, bool complete) {
     textures_.BeginFrame(complete ? 0 : rasterBudgetMs_, lastDrawingMs_);
     const double drawingStart = FrameClock::Now();
-    // Text keeps to its budget in the same frames the rasters keep to theirs.
+    // Text keeps to its budget (or, with its worker, renders nothing itself) in the same frames the rasters
+    // keep to theirs.
     text_.BeginFrame(complete || rasterBudgetMs_ <= 0 ? 0 : kFrameTextBudgetMs);
     const int deferredBefore = textures_.deferred(), textDeferredBefore = text_.deferred();
     const Letterbox box = CurrentLetterbox();
@@ -55,7 +63,8 @@ void FrameRenderer::Draw(const Engine& engine, bool complete) {
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     lastFrameComplete_ = textures_.deferred() == deferredBefore && textures_.onTheirWay() == 0 &&
-                         text_.deferred() == textDeferredBefore && scene_.heldBack() == 0;
+                         text_.deferred() == textDeferredBefore && text_.onTheirWay() == 0 &&
+                         scene_.heldBack() == 0;
     lastPictureWhole_ =
         scene_.shownDeferred() == 0 && text_.deferred() == overlayTextBefore && scene_.heldBack() == 0;
     textures_.EndFrame();

@@ -38,8 +38,9 @@ public:
     void SetRasterBudget(double ms) { rasterBudgetMs_ = ms; }
     // See SceneRenderer::UseTurnedRasters: on for the software renderer, off where a GPU turns textures.
     void UseTurnedRasters(bool use) { scene_.UseTurnedRasters(use); }
-    // Gives rasters on their way up to `ms` milliseconds to arrive (see TextureCache::LetRastersCatchUp).
-    void LetRastersCatchUp(double ms) { textures_.LetRastersCatchUp(ms); }
+    // Gives rasters and text on their way up to `ms` milliseconds to arrive (see
+    // TextureCache::LetRastersCatchUp).
+    void LetRastersCatchUp(double ms);
     // See TextureCache::Adopt: rasters read back before the renderer's first frame.
     void AdoptRasters(std::vector<RasterWorker::Done> made) { textures_.Adopt(std::move(made)); }
     // Whether the last frame drew every sprite it could: none was left for a later frame.

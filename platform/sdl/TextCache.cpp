@@ -10,18 +10,13 @@
 
 namespace platform::sdl {
 
-TTF_Font* TextCache::Font(const std::string& path, int pixelSize) {
-    const std::pair<std::string_view, int> key(path, pixelSize);
-    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    if (badFonts_.contains(path)) return nullptr;
-    FontPtr font(TTF_OpenFont(path.c_str(), pixelSize));
-    if (!font) {
-        Log::Error(path + ": the font cannot be opened: " + TTF_GetError());
-        badFonts_.insert(path);
-        return nullptr;
-    }
-    ++fontsOpened_;
-    return fonts_.emplace(std::pair<std::string, int>{path, pixelSize}, std::move(font)).first->second.get();
+TextCache::TextCache(SDL_Renderer* renderer, std::size_t budgetBytes, bool worker)
+    : renderer_(renderer), images_(budgetBytes) {
+    finished_.reserve(32);
+    if (worker)
+        worker_ = std::make_unique<JobThread<Key, Done>>([this](const Key& k) {
+            return Done{k, raster_.Render(k.font, k.size, k.text, k.wrap, static_cast<Align>(k.align))};
+        });
 }
 
 TextCache::Image TextCache::Get(const std::string& fontPath, int pixelSize, std::string_view text,
@@ -43,47 +38,75 @@ TextCache::Image TextCache::Render(const std::string& fontPath, int pixelSize, s
         if (settled && !r->settled) Settle(*r, fontPath, pixelSize);
         return {r->texture.get(), r->width, r->height, pixelSize};
     }
-
-    if (!budget_.Allow()) {
+    if (worker_ && !budget_.limited()) {
+        // A picture waits for it.
+        Post(key, settled);
+        worker_->Wait();
+        TakeFinished();
+        const Rendered* r = images_.Find(key);
+        return r ? Image{r->texture.get(), r->width, r->height, pixelSize} : Image{};
+    }
+    if (worker_ || !budget_.Allow()) {
+        // Left for a later frame; meanwhile another size of the same string stands in, scaled.
         ++deferred_;
-        return {};
+        if (worker_) Post(key, settled);
+        return Nearest(fontPath, pixelSize, text, align);
     }
-    TTF_Font* font = Font(fontPath, pixelSize);
-    if (!font) return {};
-    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                     TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, kAlign[static_cast<int>(align)]);
-    std::string copy(text);  // SDL_ttf wants a terminated string
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255},
-                                                      static_cast<Uint32>(std::max(wrapWidth, 0))));
-    Rendered rendered;
-    if (surface) {
-        // Its look lets the painter draw only the part with ink in it, blended the cheap way (QuadPainter).
-        rendered.texture.reset(ReadableTexture(renderer_, *surface));
-        rendered.width = surface->w;
-        rendered.height = surface->h;
-        rendered.look = TextureLook::Of(*surface);
-    }
-    if (rendered.texture) {
-        SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
-    } else {
-        // Remembered empty, so a string the font cannot draw is not retried (and logged) every frame.
-        Log::Error(fontPath + ": cannot draw the text \"" + copy + "\": " + TTF_GetError());
-    }
-    ++renders_;
-    const std::size_t bytes = static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4;
-    Rendered& stored =
-        images_.Insert(Key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), std::move(copy)},
-                       std::move(rendered), bytes);
-    if (stored.texture) stored.look.AttachTo(stored.texture.get());
-    if (settled) Settle(stored, fontPath, pixelSize);
+    const Rendered& stored = Keep(Key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), std::string(text)},
+                                  raster_.Render(fontPath, pixelSize, text, wrapWidth, align), settled);
     return {stored.texture.get(), stored.width, stored.height, pixelSize};
 }
 
-TextCache::Image TextCache::GetMoving(const std::string& fontPath, int pixelSize, std::string_view text,
-                                      Align align, int restSize, int restWrap, bool render) {
-    if (text.empty() || pixelSize <= 0) return {};
+void TextCache::Post(const KeyView& key, bool settled) {
+    if (const auto it = pending_.find(key); it != pending_.end()) {
+        it->second = it->second || settled;
+        return;
+    }
+    Key job{std::string(key.font), key.size, key.wrap, key.align, std::string(key.text)};
+    pending_.emplace(job, settled);
+    worker_->Post(std::move(job));
+}
+
+void TextCache::TakeFinished() {
+    if (!worker_ || pending_.empty()) return;
+    worker_->Collect(finished_);
+    for (Done& done : finished_) {
+        const auto it = pending_.find(done.key);
+        const bool settled = it->second;
+        pending_.erase(it);
+        Keep(std::move(done.key), std::move(done.result), settled);
+    }
+    finished_.clear();
+}
+
+TextCache::Rendered& TextCache::Keep(Key key, TextRaster::Result result, bool settled) {
+    if (result.openedFont) openedFonts_.emplace(key.font, key.size);
+    // A font that cannot be opened, or a string it cannot draw, is kept empty and said once.
+    if (!result.error.empty()) Log::Error(result.error);
+    Rendered rendered;
+    if (result.surface) {
+        rendered.texture.reset(ReadableTexture(renderer_, *result.surface));
+        rendered.width = result.surface->w;
+        rendered.height = result.surface->h;
+        rendered.look = result.look;
+    }
+    if (rendered.texture) {
+        ++renders_;
+        SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
+    } else if (result.surface) {
+        Log::Error(key.font + ": no texture for the text \"" + key.text + "\": " + SDL_GetError());
+    }
+    const std::size_t bytes = static_cast<std::size_t>(rendered.width) * static_cast<std::size_t>(rendered.height) * 4;
+    const std::string font = key.font;
+    const int size = key.size;
+    Rendered& stored = images_.Insert(std::move(key), std::move(rendered), bytes);
+    if (stored.texture) stored.look.AttachTo(stored.texture.get());
+    if (settled && stored.texture) Settle(stored, font, size);
+    return stored;
+}
+
+TextCache::Image TextCache::Nearest(const std::string& fontPath, int pixelSize, std::string_view text, Align align) {
     const int a = static_cast<int>(align);
     const Key* best = nullptr;
     images_.ForEachBetween(Less::Tuple{fontPath, a, text, INT_MIN, INT_MIN},
@@ -91,10 +114,27 @@ TextCache::Image TextCache::GetMoving(const std::string& fontPath, int pixelSize
                                if (!r.texture) return;
                                if (!best || std::abs(key.size - pixelSize) < std::abs(best->size - pixelSize)) best = &key;
                            });
-    if (!best) return render ? Render(fontPath, restSize, text, restWrap, align, false) : Image{};
+    if (!best) return {};
     const int size = best->size;
     const Rendered* r = images_.Find(*best);
     return {r->texture.get(), r->width, r->height, size};
+}
+
+TextCache::Image TextCache::GetMoving(const std::string& fontPath, int pixelSize, std::string_view text,
+                                      Align align, int restSize, int restWrap, bool render) {
+    if (text.empty() || pixelSize <= 0) return {};
+    if (const Image nearest = Nearest(fontPath, pixelSize, text, align); nearest.texture) return nearest;
+    if (!render) return {};
+    // A rendering of the string on its way will do for a size that moves: one whose resting size changed
+    // meanwhile does not ask for a second.
+    const int a = static_cast<int>(align);
+    const auto onItsWay = pending_.lower_bound(Less::Tuple{fontPath, a, text, INT_MIN, INT_MIN});
+    if (budget_.limited() && onItsWay != pending_.end() && onItsWay->first.font == fontPath &&
+        onItsWay->first.align == a && onItsWay->first.text == text) {
+        ++deferred_;
+        return {};
+    }
+    return Render(fontPath, restSize, text, restWrap, align, false);
 }
 
 std::size_t TextCache::restlessFontSizes() const {
@@ -105,13 +145,21 @@ std::size_t TextCache::restlessFontSizes() const {
     std::set<std::pair<std::string_view, int>> restless;
     images_.ForEach([&](const Key& key, const Rendered&) {
         const std::pair<std::string_view, int> font(key.font, key.size);
-        if (!settledFonts_.contains(font) && fonts_.contains(font) && !rested.contains({key.font, key.text}))
+        if (!settledFonts_.contains(font) && openedFonts_.contains(font) && !rested.contains({key.font, key.text}))
             restless.insert(font);
     });
     return restless.size();
 }
 
-void TextCache::BeginFrame(double budgetMs) { budget_.Begin(budgetMs); }
+void TextCache::BeginFrame(double budgetMs) {
+    if (worker_ && budgetMs <= 0 && !pending_.empty()) worker_->Wait();
+    TakeFinished();
+    budget_.Begin(budgetMs);
+}
+
+void TextCache::LetTextCatchUp(double ms) {
+    if (worker_ && !pending_.empty() && ms > 0) worker_->WaitFor(ms);
+}
 
 void TextCache::EndFrame() { images_.EndFrame(); }
 

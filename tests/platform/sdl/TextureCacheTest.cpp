@@ -330,10 +330,11 @@ TEST_F(CacheTest, TextDrawnIntoTheSoftwareTargetIsWhatSdlsOwnCopyGives) {
     }
 }
 
+// Without threads (the browser) text is rendered in the frame, within its budget.
 TEST_F(CacheTest, AFrameOverItsTextBudgetLeavesNewStringsForLaterFrames) {
     const Font font = SystemFont();
     ASSERT_TRUE(font);
-    TextCache cache(renderer_.get());
+    TextCache cache(renderer_.get(), TextCache::kDefaultBudget, false);
     const auto get = [&](const char* text) {
         return cache.Get(font->path, 20, text, 0, TextCache::Align::Left).texture;
     };

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace platform::sdl {
+
+// One thread that does `work` on each job posted, in order, and keeps what comes of it until collected.
+// The main thread posts and collects without waiting, or waits when it needs everything (a picture).
+template <class Job, class Done>
+class JobThread {
+public:
+    explicit JobThread(std::function<Done(const Job&)> work) : work_(std::move(work)), thread_([this] { Run(); }) {}
+    ~JobThread() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+            queue_.clear();
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    JobThread(const JobThread&) = delete;
+    JobThread& operator=(const JobThread&) = delete;
+
+    void Post(Job job) {
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+    // Moves what is finished to `out`, in the order it was posted, without waiting.
+    void Collect(std::vector<Done>& out) {
+        const std::lock_guard lock(mutex_);
+        for (Done& done : done_) out.push_back(std::move(done));
+        done_.clear();
+    }
+    // Waits until every job posted so far is finished.
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    }
+    // The same, for at most `ms` milliseconds; true when nothing is left to do.
+    bool WaitFor(double ms) {
+        std::unique_lock lock(mutex_);
+        return idle_.wait_for(lock, std::chrono::duration<double, std::milli>(ms),
+                              [this] { return queue_.empty() && !busy_; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            const Job job = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            Done done = work_(job);
+            lock.lock();
+            busy_ = false;
+            done_.push_back(std::move(done));
+            if (queue_.empty()) idle_.notify_all();
+        }
+    }
+
+    std::function<Done(const Job&)> work_;
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> queue_;
+    std::vector<Done> done_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::thread thread_;  // last: it starts once everything it uses is there
+};
+
+}  // namespace platform::sdl

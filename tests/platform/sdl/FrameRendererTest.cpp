@@ -165,6 +165,44 @@ TEST_F(FrameRendererTest, APopInMakesItsRasterAndFontOnceAtTheSizeItRestsAt) {
     EXPECT_TRUE(Near(PixelAt(*running.target, 640 - 95, 360 + 60), kBlack));
 }
 
+// A label that appears in a running game's frame is rendered off the main thread: the frames until its
+// rendering is taken in say they lack it (the loading cover and the held picture wait on that), and the
+// one after draws it.
+TEST_F(FrameRendererTest, NewTextShowsAFrameLaterAndTheFramesBeforeSayTheyLackIt) {
+    RunningFrame running;
+    sdl::FrameRenderer& frame = *running.frame;
+    SceneObject& sign = AddObject("Sign");
+    sign.transform().SetSizeDelta({400, 100});
+    auto& label = sign.AddComponent<Text>();
+    label.text = "Soup!";
+    label.fontSize = 60;
+    label.color = {1, 1, 1, 1};
+    const auto ink = [&] {
+        SDL_RenderPresent(running.renderer);
+        int lit = 0;
+        for (int y = 310; y < 410; ++y)
+            for (int x = 440; x < 840; ++x) lit += PixelAt(*running.target, x, y).r > 200;
+        return lit;
+    };
+    const auto draw = [&] {
+        engine_.Frame(1.0f / 60);
+        frame.Draw(engine_);
+    };
+    draw();  // seen for the first time, it waits a frame to show its size rests
+    draw();
+    EXPECT_FALSE(frame.LastFrameComplete());
+    EXPECT_FALSE(frame.LastPictureWhole());
+    EXPECT_EQ(ink(), 0);
+    EXPECT_EQ(frame.text().onTheirWay(), 1u);
+    frame.LetRastersCatchUp(60000);
+    draw();
+    EXPECT_TRUE(frame.LastFrameComplete());
+    EXPECT_TRUE(frame.LastPictureWhole());
+    EXPECT_GT(ink(), 100);
+    EXPECT_EQ(frame.text().renders(), 1);
+    EXPECT_EQ(frame.text().fontsOpened(), 1);
+}
+
 // Two flames of one sprite, of two sizes, flickering by a looping animation that swells them slowly (so a
 // rounded size holds for frames at a time): neither ever rests, so the sprite is made once, at the size
 // the first comes back to, and both are drawn from it.

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/AssetDatabase.h"
 #include "platform/sdl/BudgetedCache.h"
+#include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/QuadPainter.h"
 #include "platform/sdl/RasterStore.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -352,6 +353,87 @@ TEST_F(CacheTest, AFrameOverItsTextBudgetLeavesNewStringsForLaterFrames) {
     EXPECT_NE(get("four"), nullptr);
     EXPECT_EQ(cache.renders(), 4);
     EXPECT_EQ(cache.deferred(), 1);
+}
+
+// With threads a running frame renders no text itself: a new string is posted to the text worker and
+// taken in as a texture by a later frame; meanwhile another size of it stands in.
+TEST_F(CacheTest, ARunningFrameTakesNewTextInFromTheWorkerAFrameLater) {
+    const Font font = SystemFont();
+    ASSERT_TRUE(font);
+    TextCache cache(renderer_.get());
+    const auto get = [&](int size) { return cache.Get(font->path, size, "coins", 0, TextCache::Align::Left); };
+    const auto nextFrame = [&] {
+        cache.EndFrame();
+        cache.LetTextCatchUp(60000);
+        cache.BeginFrame(FrameRenderer::kFrameTextBudgetMs);
+    };
+    cache.BeginFrame(FrameRenderer::kFrameTextBudgetMs);
+    EXPECT_EQ(get(20).texture, nullptr);
+    EXPECT_EQ(get(20).texture, nullptr);
+    EXPECT_EQ(cache.onTheirWay(), 1u) << "asked twice, posted once";
+    EXPECT_EQ(cache.deferred(), 2);
+    EXPECT_EQ(cache.renders(), 0);
+
+    nextFrame();
+    const TextCache::Image small = get(20);
+    ASSERT_NE(small.texture, nullptr);
+    EXPECT_EQ(cache.onTheirWay(), 0u);
+    EXPECT_EQ(cache.renders(), 1);
+    EXPECT_EQ(cache.fontsOpened(), 1);
+    EXPECT_EQ(cache.settledFontSizes(), 1u);
+    // The worker's rendering is the one the main thread makes without it.
+    TextCache inFrame(renderer_.get(), TextCache::kDefaultBudget, false);
+    const TextCache::Image same = inFrame.Get(font->path, 20, "coins", 0, TextCache::Align::Left);
+    EXPECT_EQ(std::tie(small.width, small.height), std::tie(same.width, same.height));
+    const SDL_Rect ink = TextureLook::Of(small.texture)->visible, sameInk = TextureLook::Of(same.texture)->visible;
+    EXPECT_EQ(std::tie(ink.x, ink.y, ink.w, ink.h), std::tie(sameInk.x, sameInk.y, sameInk.w, sameInk.h))
+        << "the same look: where the ink is";
+
+    // A new size is on its way: the other stands in, drawn scaled.
+    const TextCache::Image standIn = get(40);
+    EXPECT_EQ(standIn.texture, small.texture);
+    EXPECT_EQ(standIn.pixelSize, 20);
+    nextFrame();
+    EXPECT_EQ(get(40).pixelSize, 40);
+    EXPECT_NE(get(40).texture, small.texture);
+    EXPECT_EQ(cache.fontsOpened(), 2);
+}
+
+// A picture (a shot, a window's first frame) has every string: it waits for those on their way and for
+// those it asks for itself, and the fonts are still opened once, by the worker.
+TEST_F(CacheTest, APictureWaitsForEveryString) {
+    const Font font = SystemFont();
+    ASSERT_TRUE(font);
+    TextCache cache(renderer_.get());
+    cache.BeginFrame(FrameRenderer::kFrameTextBudgetMs);
+    EXPECT_EQ(cache.Get(font->path, 20, "one", 0, TextCache::Align::Left).texture, nullptr);
+    cache.EndFrame();
+    cache.BeginFrame(0);
+    EXPECT_EQ(cache.onTheirWay(), 0u);
+    EXPECT_NE(cache.Get(font->path, 20, "one", 0, TextCache::Align::Left).texture, nullptr);
+    EXPECT_NE(cache.Get(font->path, 20, "two", 0, TextCache::Align::Left).texture, nullptr);
+    EXPECT_EQ(cache.deferred(), 1) << "only the running frame lacked one";
+    EXPECT_EQ(cache.fontsOpened(), 1);
+}
+
+// A font file that cannot be opened is said once and draws nothing, and nothing of it stays on its way
+// (a loading cover waiting for a complete frame would wait for ever).
+TEST_F(CacheTest, AFontThatCannotBeOpenedIsSaidOnceAndLeavesNothingOnItsWay) {
+    const std::string bad = files_.Write("broken.ttf", "not a font").string();
+    for (const bool worker : {true, false}) {
+        LogCapture log;
+        TextCache cache(renderer_.get(), TextCache::kDefaultBudget, worker);
+        for (int frame = 0; frame < 4; ++frame) {
+            cache.BeginFrame(frame < 3 ? FrameRenderer::kFrameTextBudgetMs : 0);
+            for (const char* text : {"one", "two"})
+                EXPECT_EQ(cache.Get(bad, 20, text, 0, TextCache::Align::Left).texture, nullptr) << worker;
+            cache.EndFrame();
+            cache.LetTextCatchUp(60000);
+        }
+        EXPECT_EQ(cache.onTheirWay(), 0u) << worker;
+        EXPECT_EQ(log.Count("broken.ttf: the font cannot be opened"), 1) << worker;
+        EXPECT_EQ(cache.fontsOpened(), 0) << worker;
+    }
 }
 
 TEST(BudgetedCacheTest, OverBudgetTheLeastRecentlyUsedGoButNeverOneOfThisFrame) {

@@ -227,50 +227,51 @@ bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, in
 }
 
 bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
-                    int width, int height, const SDL_Rect& to, SDL_Color mod, CopyRounding rounding,
-                    std::vector<Uint32>& row) {
+                    int width, int height, const SDL_Rect& to, const SDL_Rect& part, SDL_Color mod,
+                    CopyRounding rounding, std::vector<Uint32>& row) {
 #if defined(__SSE2__)
     if (!Blendable(target, format, rounding) || width < 2 || height < 2 || to.w < 1 || to.h < 1) return false;
     const SDL_Rect whole{0, 0, target.w, target.h};
-    SDL_Rect inside;
+    SDL_Rect inside, drawn;
     if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&to, &inside, &inside) ||
         inside.w != to.w || inside.h != to.h)
         return false;
+    if (!SDL_IntersectRect(&part, &to, &drawn)) return true;
     // The stretched row, then where each of its pixels samples the source: first pixel, weight.
-    const auto w = static_cast<std::size_t>(to.w);
+    const auto w = static_cast<std::size_t>(drawn.w);
     if (row.size() < 3 * w) row.resize(3 * w);
     Uint32* stretched = row.data();
     Uint32* samples = row.data() + w;
     const Sampling columns(width, to.w), rows(height, to.h);
-    for (int x = 0; x < to.w; ++x) {
+    for (int x = 0; x < drawn.w; ++x) {
         int first = 0, weight = 0;
-        columns.At(x, first, weight);
+        columns.At(drawn.x - to.x + x, first, weight);
         samples[2 * x] = static_cast<Uint32>(first);
         samples[2 * x + 1] = static_cast<Uint32>(weight);
     }
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
     const Modulation mods = ModulationOf(mod);
     const bool abgr = format == SDL_PIXELFORMAT_ABGR8888;
-    for (int y = 0; y < to.h; ++y) {
+    for (int y = drawn.y - to.y; y < drawn.y - to.y + drawn.h; ++y) {
         int top = 0, down = 0;
         rows.At(y, top, down);
         const auto* upper = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + top * pitch);
         const auto* lower = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (top + 1) * pitch);
         const __m128i upWeight = _mm_set1_epi16(static_cast<short>(128 - down));
         const __m128i downWeight = _mm_set1_epi16(static_cast<short>(down));
-        for (int x = 0; x < to.w; ++x) {
+        for (int x = 0; x < drawn.w; ++x) {
             const Uint32 first = samples[2 * x];
             stretched[x] = Filter(upper + first, lower + first, upWeight, downWeight, static_cast<int>(samples[2 * x + 1]));
         }
-        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + (to.y + y) * target.pitch) + to.x;
-        BlendRow(stretched, dst, to.w, abgr, mods, rounding);
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + (to.y + y) * target.pitch) + drawn.x;
+        BlendRow(stretched, dst, drawn.w, abgr, mods, rounding);
     }
     if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
     return true;
 #else
     // Elsewhere SDL's stretch takes other arithmetic (NEON's, or its plain C): SDL draws it.
     (void)target, (void)clip, (void)pixels, (void)pitch, (void)format, (void)width, (void)height, (void)to,
-        (void)mod, (void)rounding, (void)row;
+        (void)part, (void)mod, (void)rounding, (void)row;
     return false;
 #endif
 }

@@ -32,9 +32,10 @@ bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, in
 // with SDL's linear filtering, as its scaled copy of a blended texture gives it: stretched into a picture
 // of its own (SDL's two-tap filter, in the fixed point of its SSE2 path, which x86 machines take), then
 // blended. Only where `to` lies wholly inside `clip` and the target (SDL clips a scaled copy another way);
-// false, touching nothing, otherwise. `row`: room for one stretched row, kept by the caller.
+// false, touching nothing, otherwise. Only the target pixels of `to` inside `part` are written, each as the
+// whole copy makes it. `row`: room for one stretched row, kept by the caller.
 bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
-                    int width, int height, const SDL_Rect& to, SDL_Color mod, CopyRounding rounding,
-                    std::vector<Uint32>& row);
+                    int width, int height, const SDL_Rect& to, const SDL_Rect& part, SDL_Color mod,
+                    CopyRounding rounding, std::vector<Uint32>& row);
 
 }  // namespace platform::sdl

@@ -7,6 +7,7 @@
 
 #include "platform/sdl/BlendCopy.h"
 #include "platform/sdl/BlendFill.h"
+#include "platform/sdl/PixelPieces.h"
 #include "platform/sdl/TextureLook.h"
 
 namespace platform::sdl {
@@ -72,16 +73,26 @@ SDL_Rect QuadPainter::Touched(const Command& c) {
     const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
     if (!look || w < 1 || h < 1) return {};
     if (look->flat) return {x, y, w, h};
-    if (w != look->width || h != look->height) return {};
-    return {x + look->visible.x, y + look->visible.y, look->visible.w, look->visible.h};
+    if (w == look->width && h == look->height)
+        return {x + look->visible.x, y + look->visible.y, look->visible.w, look->visible.h};
+    // Scaled, the software renderer fills the rectangle with each of its numbers truncated; a GPU fills the
+    // pixels whose centres lie inside it. Both lie within this.
+    const int left = std::min(x, static_cast<int>(std::floor(c.dst.x)));
+    const int top = std::min(y, static_cast<int>(std::floor(c.dst.y)));
+    const int right = std::max(x + w, static_cast<int>(std::ceil(c.dst.x + c.dst.w)));
+    const int bottom = std::max(y + h, static_cast<int>(std::ceil(c.dst.y + c.dst.h)));
+    return {left, top, right - left, bottom - top};
 }
 
 SDL_Rect QuadPainter::Covered(const Command& c) {
     if (c.kind != Kind::Copy || c.tint.a != 255) return {};
     const TextureLook* look = TextureLook::Of(c.texture);
-    if (!look || (look->flat && look->colour.a == 255) || look->opaque) return Touched(c);
+    if (!look) return {};
+    if (look->flat) return look->colour.a == 255 ? Touched(c) : SDL_Rect{};
+    if (static_cast<int>(c.dst.w) != look->width || static_cast<int>(c.dst.h) != look->height) return {};
+    if (look->opaque) return Touched(c);
     const SDL_Rect touched = Touched(c);
-    if (touched.w == 0 || look->flat || look->solid.w == 0) return {};
+    if (touched.w == 0 || look->solid.w == 0) return {};
     return {touched.x - look->visible.x + look->solid.x, touched.y - look->visible.y + look->solid.y, look->solid.w,
             look->solid.h};
 }
@@ -100,30 +111,23 @@ void QuadPainter::EndFrame() {
         const Command& c = commands_[i];
         while (nextCover < covers_.size() && covers_[nextCover] <= i) ++nextCover;
         const SDL_Rect touched = c.kind == Kind::Copy ? Touched(c) : SDL_Rect{};
-        const SDL_Rect* hidden = nullptr;
-        int hiddenPixels = 0;
-        bool unseen = false;
-        SDL_Rect within;
-        for (std::size_t k = nextCover; k < covers_.size() && touched.w > 0 && !unseen; ++k) {
-            const SDL_Rect& cover = covered_[covers_[k]];
-            if (!SDL_IntersectRect(&touched, &cover, &within)) continue;
-            unseen = within.w == touched.w && within.h == touched.h;
-            if (within.w * within.h > hiddenPixels) {
-                hiddenPixels = within.w * within.h;
-                hidden = &cover;
-            }
-        }
-        if (!unseen) Make(c, hidden);
+        // What every later cover over it leaves of it.
+        PixelPieces shown(touched);
+        bool cut = false;
+        for (std::size_t k = nextCover; k < covers_.size() && !shown.empty(); ++k)
+            cut = shown.Remove(covered_[covers_[k]]) || cut;
+        if (touched.w > 0 && shown.empty()) continue;  // nothing of it would be seen
+        Make(c, cut ? &shown : nullptr);
     }
     commands_.clear();
     vertices_.clear();
     indices_.clear();
 }
 
-void QuadPainter::Make(const Command& c, const SDL_Rect* hidden) {
+void QuadPainter::Make(const Command& c, const PixelPieces* shown) {
     switch (c.kind) {
         case Kind::Copy:
-            Copy(c.texture, c.dst, c.tint, hidden);
+            Copy(c.texture, c.dst, c.tint, shown);
             return;
         case Kind::Turned:
             Modulate(c.texture, c.tint, SDL_BLENDMODE_BLEND);
@@ -170,13 +174,14 @@ void QuadPainter::Fill(const SDL_FRect& dst, SDL_Color colour) {
 }
 
 void QuadPainter::CopyUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x, int y, SDL_Color tint) {
-    if (src.w <= 0 || src.h <= 0 || Blend(texture, &src, {x, y, src.w, src.h}, tint)) return;
+    if (src.w <= 0 || src.h <= 0 || Blend(texture, &src, {x, y, src.w, src.h}, tint, nullptr)) return;
     const SDL_FRect to{static_cast<float>(x), static_cast<float>(y), static_cast<float>(src.w),
                        static_cast<float>(src.h)};
     SDL_RenderCopyF(renderer_, texture, &src, &to);
 }
 
-bool QuadPainter::Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& to, SDL_Color tint) {
+bool QuadPainter::Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& to, SDL_Color tint,
+                        const PixelPieces* shown) {
     const TextureLook* look = pixels_ ? TextureLook::Of(texture) : nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     Uint32 format = 0;
@@ -196,10 +201,26 @@ bool QuadPainter::Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rec
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     SDL_RenderFlush(renderer_);
-    const bool done =
-        src ? BlendCopy(*pixels_, clip, pixels, pitch, format, *src, at.x, at.y, tint, rounding)
-            : BlendStretched(*pixels_, clip, pixels, pitch, format, look->width, look->height, at, tint, rounding,
-                             stretchedRow_);
+    const auto stretch = [&](const SDL_Rect& part) {
+        return BlendStretched(*pixels_, clip, pixels, pitch, format, look->width, look->height, at, part, tint,
+                              rounding, stretchedRow_);
+    };
+    bool done = true;
+    if (src) {
+        done = BlendCopy(*pixels_, clip, pixels, pitch, format, *src, at.x, at.y, tint, rounding);
+    } else if (!shown) {
+        done = stretch(at);
+    } else {
+        // Each piece is stretched as its part of the whole: where the first cannot be, none can, and SDL
+        // draws it whole.
+        for (const SDL_Rect& piece : *shown) {
+            SDL_Rect part;
+            if (!SDL_IntersectRect(&piece, &to, &part)) continue;
+            part.x += offset.x;
+            part.y += offset.y;
+            if (!(done = stretch(part))) break;
+        }
+    }
     SDL_UnlockTexture(texture);
     return done;
 }
@@ -210,19 +231,8 @@ void QuadPainter::Modulate(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode b
     SDL_SetTextureBlendMode(texture, blend);
 }
 
-// The parts of `area` outside `hidden`: above, below, left, right; each may be empty.
-static void Around(const SDL_Rect& area, const SDL_Rect& hidden, SDL_Rect (&parts)[4]) {
-    SDL_Rect h;
-    if (!SDL_IntersectRect(&area, &hidden, &h)) h = {area.x, area.y, 0, 0};
-    parts[0] = {area.x, area.y, area.w, h.y - area.y};
-    parts[1] = {area.x, h.y + h.h, area.w, area.y + area.h - h.y - h.h};
-    parts[2] = {area.x, h.y, h.x - area.x, h.h};
-    parts[3] = {h.x + h.w, h.y, area.x + area.w - h.x - h.w, h.h};
-}
-
-void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint, const SDL_Rect* hidden) {
+void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint, const PixelPieces* shown) {
     const TextureLook* look = TextureLook::Of(texture);
-    SDL_Rect parts[4];
     if (look && look->flat) {
         // One colour throughout: the blend of a tinted copy, as a filled rectangle. The software
         // renderer fills with the arithmetic of its tinted copies, without a pixel of the texture to read.
@@ -232,54 +242,48 @@ void QuadPainter::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tin
         const SDL_Color c{times(look->colour.r, tint.r), times(look->colour.g, tint.g), times(look->colour.b, tint.b),
                           times(look->colour.a, tint.a)};
         if (c.a == 0) return;
-        if (!hidden) {
+        if (!shown) {
             Fill(dst, c);
             return;
         }
-        Around({static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)},
-               *hidden, parts);
-        for (const SDL_Rect& p : parts)
-            if (p.w > 0 && p.h > 0)
-                Fill({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w), static_cast<float>(p.h)}, c);
+        for (const SDL_Rect& p : *shown)
+            Fill({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w), static_cast<float>(p.h)}, c);
         return;
     }
     if (look && look->visible.w == 0) return;  // nothing in it to see
     // An opaque picture drawn plain covers what is under it: a copy without a blend gives the same pixels.
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     Modulate(texture, tint, look && look->opaque && plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // Copied pixel for pixel (the renderer drops the fractions of the rectangle), a wholly see-through
-    // pixel leaves what is under it as it was: only the part inside the see-through margin is copied.
     const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
     const bool exact = look && static_cast<int>(dst.w) == look->width && static_cast<int>(dst.h) == look->height;
-    const auto part = [&](SDL_Texture* from, const SDL_Rect& src, int atX, int atY) {
-        CopyUnscaled(from, src, x + atX, y + atY, tint);
+    if (!exact) {
+        // Scaled: the renderer takes the rectangle's position and size each truncated.
+        const SDL_Rect scaled{x, y, static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        if (!Blend(texture, nullptr, scaled, tint, shown)) SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        return;
+    }
+    // Copied pixel for pixel (the renderer drops the fractions of the rectangle), a wholly see-through
+    // pixel leaves what is under it as it was, and a copy in parts is the same copy: only what is inside
+    // the see-through margin and not hidden by a later opaque draw is copied.
+    const auto part = [&](SDL_Texture* from, const SDL_Rect& window, int fromX, int fromY) {
+        CopyUnscaled(from, {window.x - fromX, window.y - fromY, window.w, window.h}, window.x, window.y, tint);
     };
-    if (exact && hidden) {
-        // Pixel for pixel, a copy in parts is the same copy: the part a later opaque draw hides is left out.
-        const SDL_Rect& v = look->visible;
-        Around({x + v.x, y + v.y, v.w, v.h}, *hidden, parts);
-        for (const SDL_Rect& p : parts) part(texture, {p.x - x, p.y - y, p.w, p.h}, p.x - x, p.y - y);
-        return;
+    const PixelPieces whole({x + look->visible.x, y + look->visible.y, look->visible.w, look->visible.h});
+    // An opaque pixel blended plain is the pixel itself: the solid middle is copied from its own texture in
+    // the target's layout, unblended, and only the rim around it is blended.
+    const bool split = plain && look->solidPart;
+    const SDL_Rect solid{x + look->solid.x, y + look->solid.y, look->solid.w, look->solid.h};
+    for (const SDL_Rect& piece : shown ? *shown : whole) {
+        SDL_Rect middle;
+        if (!split || !SDL_IntersectRect(&piece, &solid, &middle)) {
+            part(texture, piece, x, y);
+            continue;
+        }
+        part(look->solidPart, middle, solid.x, solid.y);
+        SDL_Rect rim[4];
+        PixelPieces::Around(piece, solid, rim);
+        for (const SDL_Rect& r : rim) part(texture, r, x, y);
     }
-    if (exact && plain && look->solidPart) {
-        // An opaque pixel blended plain is the pixel itself: the solid middle is copied from its own texture
-        // in the target's layout, unblended, and only the rim around it, inside the margin, is blended.
-        const SDL_Rect& v = look->visible;
-        const SDL_Rect& s = look->solid;
-        part(look->solidPart, {0, 0, s.w, s.h}, s.x, s.y);
-        part(texture, {v.x, v.y, v.w, s.y - v.y}, v.x, v.y);
-        part(texture, {v.x, s.y + s.h, v.w, v.y + v.h - s.y - s.h}, v.x, s.y + s.h);
-        part(texture, {v.x, s.y, s.x - v.x, s.h}, v.x, s.y);
-        part(texture, {s.x + s.w, s.y, v.x + v.w - s.x - s.w, s.h}, s.x + s.w, s.y);
-        return;
-    }
-    if (exact) {
-        part(texture, look->visible, look->visible.x, look->visible.y);
-        return;
-    }
-    // Scaled: the renderer takes the rectangle's position and size each truncated.
-    const SDL_Rect scaled{x, y, static_cast<int>(dst.w), static_cast<int>(dst.h)};
-    if (!Blend(texture, nullptr, scaled, tint)) SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
 void QuadPainter::DrawShape(SDL_Texture* texture, const Affine2& toWindow, const Rect& local,

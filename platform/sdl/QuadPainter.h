@@ -10,6 +10,8 @@
 
 namespace platform::sdl {
 
+class PixelPieces;
+
 // Draws a texture over a rectangle of some local space (y up) mapped to window pixels. Maps that keep
 // right angles (moves, rotations, scales, mirrors) go through SDL's rectangle copies, which every
 // renderer does fastest; a shearing map or a cut-out shape goes through triangles.
@@ -35,9 +37,9 @@ public:
     // Colour (0..1) and an alpha to SDL's bytes.
     static SDL_Color Tint(Color color, float alpha);
 
-    // Between these the draws are kept and made at the end, in order, leaving out what a later opaque draw
-    // hides wholly and the part of a draw that the largest later opaque draw over it hides: pixels no one
-    // sees are not blended. Outside them each draw is made at once.
+    // Between these the draws are kept and made at the end, in order, leaving out what the later opaque
+    // draws over a draw hide of it: pixels no one sees are not blended. Outside them each draw is made at
+    // once.
     void BeginFrame();
     void EndFrame();
 
@@ -54,12 +56,13 @@ private:
     };
 
     void Emit(const Command& command);
-    void Make(const Command& command, const SDL_Rect* hidden);
-    // An upright copy of the whole texture into `dst`, in the cheapest way that gives its pixels, leaving
-    // out the window rectangle `hidden` where one is given (it can be when the copy is pixel for pixel).
-    void Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint, const SDL_Rect* hidden);
-    // The window pixels a copy changes, and those it leaves opaque whatever was under them; empty when
-    // there are none or they are not known to the pixel.
+    // `shown`, when given: the window pixels of a copy that later draws leave to be seen.
+    void Make(const Command& command, const PixelPieces* shown);
+    // An upright copy of the whole texture into `dst`, in the cheapest way that gives its pixels, only the
+    // pieces `shown` of it where they are given (a copy may be left whole where it cannot be cut).
+    void Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint, const PixelPieces* shown);
+    // The window pixels a copy may change (scaled: a bound), and those it leaves opaque whatever was under
+    // them; empty when there are none or they are not known to the pixel.
     static SDL_Rect Touched(const Command& command);
     static SDL_Rect Covered(const Command& command);
     static void Modulate(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode blend);
@@ -70,9 +73,11 @@ private:
     // Into the software target's own pixels a see-through picture whose pixels can be read is blended here,
     // with the rounding SDL's blit would take; anything else SDL copies.
     void CopyUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x, int y, SDL_Color tint);
-    // `src` of `texture` unscaled at `to`, or with no `src` the whole texture stretched over `to`, blended
-    // here as SDL would blend it (BlendCopy): false where SDL is to draw it.
-    bool Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& to, SDL_Color tint);
+    // `src` of `texture` unscaled at `to`, or with no `src` the whole texture stretched over `to` (only
+    // its part inside the pieces `shown`, where given), blended here as SDL would blend it (BlendCopy):
+    // false where SDL is to draw it.
+    bool Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& to, SDL_Color tint,
+               const PixelPieces* shown);
     // Where the software renderer draws: the rectangle its clip and viewport leave of the target, and the
     // viewport's offset. False when nothing is left.
     bool TargetArea(SDL_Rect& clip, SDL_Point& offset) const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "platform/sdl/BlendCopy.h"
 #include "platform/sdl/BlendFill.h"
 #include "platform/sdl/QuadPainter.h"
 #include "platform/sdl/SdlHandles.h"
@@ -232,7 +233,7 @@ TEST_F(QuadPainterTest, APanelWithAnOpaqueMiddleCopiesTheSamePixelsAsABlendOfThe
 }
 
 TEST_F(QuadPainterTest, AFrameLeavesOutOnlyWhatLaterOpaqueDrawsHide) {
-    // A scene in layers: pictures, a dim, a panel over them, a picture on the panel, each kind of draw.
+    // A scene in layers: pictures, a dim, a panel over them, pictures on the panel, each kind of draw.
     SurfacePtr picture = Pattern(60, 40, SDL_PIXELFORMAT_RGBA32);
     const SDL_Rect hole{20, 10, 20, 20};
     SDL_FillRect(picture.get(), &hole, SDL_MapRGBA(picture->format, 9, 9, 9, 90));
@@ -246,11 +247,16 @@ TEST_F(QuadPainterTest, AFrameLeavesOutOnlyWhatLaterOpaqueDrawsHide) {
     struct Art {
         TexturePtr plain, looked, middle;
     };
+    // The looked-at pictures are readable, as the game's are, so the painter into the pixels blends them.
     const auto art = [&](const SDL_Surface& surface) {
         SurfacePtr ready(SDL_ConvertSurface(const_cast<SDL_Surface*>(&surface), surface.format, 0));
         SurfacePtr solid;
         auto look = std::make_unique<TextureLook>(TextureLook::Ready(ready, solid));
-        Art a{Texture(surface), Texture(*ready), nullptr};
+        Art a{Texture(surface), TexturePtr(ReadableTexture(renderer_.get(), *ready)), nullptr};
+        for (SDL_Texture* t : {a.plain.get(), a.looked.get()}) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        }
         if (solid) {
             a.middle.reset(SDL_CreateTextureFromSurface(renderer_.get(), solid.get()));
             SDL_SetTextureBlendMode(a.middle.get(), SDL_BLENDMODE_NONE);
@@ -270,33 +276,40 @@ TEST_F(QuadPainterTest, AFrameLeavesOutOnlyWhatLaterOpaqueDrawsHide) {
     const SDL_Color plain{255, 255, 255, 255};
     const Draw draws[] = {
         {&backdropArt, {0, 0, kW, kH}, plain},
-        {&pictureArt, {30, 40, 60, 40}, plain},          // wholly under the panel
-        {&pictureArt, {10.5f, 20, 60, 40}, {255, 255, 255, 200}},  // partly under it
-        {&pictureArt, {100, 150, 90, 60}, plain},        // scaled, partly under it
+        {&pictureArt, {30, 40, 60, 40}, plain},                          // wholly under the panel
+        {&pictureArt, {10.5f, 20, 60, 40}, {255, 255, 255, 200}},        // partly under it
+        {&pictureArt, {100, 150, 90, 60}, plain},                        // scaled, partly under it
+        {&pictureArt, {40.3f, 30.6f, 50.5f, 33.2f}, plain},              // scaled, wholly under it
+        {&pictureArt, {200.5f, 100.25f, 50.7f, 45.3f}, {90, 200, 30, 255}},  // scaled, under it and the block
         {&blockArt, {180, 20, 50, 30}, {100, 255, 255, 255}},  // opaque, tinted: hides what is under it
         {&dimArt, {0, 0, kW, kH}, {255, 255, 255, 180}},
         {&panelArt, {25, 15, 200, 150}, plain},
         {&blockArt, {200, 100, 40, 40}, {255, 255, 255, 128}},  // faded: hides nothing
         {&pictureArt, {60, 60, 60, 40}, plain},
+        {&pictureArt, {45.5f, 95.5f, 41.3f, 29.9f}, {255, 255, 255, 200}},  // scaled, partly under the block
+        {&blockArt, {60, 50, 15, 60}, plain},  // over the panel's middle: the panel is blended around it
     };
-    const auto frame = [&](bool looked, bool kept) {
+    const auto frame = [&](bool looked, bool kept, QuadPainter& painter) {
         Reset();
-        if (kept) painter_.BeginFrame();
+        if (kept) painter.BeginFrame();
         for (const Draw& d : draws)
-            painter_.Draw((looked ? d.art->looked : d.art->plain).get(), kToWindow, d.rect, d.tint);
-        if (kept) painter_.EndFrame();
+            painter.Draw((looked ? d.art->looked : d.art->plain).get(), kToWindow, d.rect, d.tint);
+        if (kept) painter.EndFrame();
         SDL_RenderFlush(renderer_.get());
         const auto* pixels = static_cast<const Uint32*>(target_->pixels);
         return std::vector<Uint32>(pixels, pixels + kW * kH);
     };
-    const std::vector<Uint32> general = frame(false, false);
-    EXPECT_EQ(Off(general, frame(true, true)), 0);
-    EXPECT_EQ(Off(general, frame(true, false)), 0);
-    // Clipped, as the letterbox clips the scene.
+    // Clipped too, as the letterbox clips the scene.
     const SDL_Rect clip{40, 30, 150, 100};
-    SDL_RenderSetClipRect(renderer_.get(), &clip);
-    const std::vector<Uint32> clipped = frame(false, false);
-    EXPECT_EQ(Off(clipped, frame(true, true)), 0);
+    for (const bool clipped : {false, true}) {
+        SDL_RenderSetClipRect(renderer_.get(), clipped ? &clip : nullptr);
+        const std::vector<Uint32> general = frame(false, false, painter_);
+        for (QuadPainter* painter : {&painter_, &direct_})
+            for (const bool kept : {true, false})
+                EXPECT_EQ(Off(general, frame(true, kept, *painter)), 0)
+                    << (painter == &direct_ ? "into the pixels" : "by SDL") << (kept ? ", kept for the frame" : "")
+                    << (clipped ? ", clipped" : "");
+    }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "app/WindowedSession.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -18,6 +20,17 @@ struct Started {
     KitchenEngine engine;
     std::vector<platform::sdl::RasterWorker::Done> rasters;  // for the first frame
 };
+
+// Ends the process at once. What the player keeps is on disk by then: the store commits every change as it
+// is made, and it has been closed. What is left (the window, its GL context and the driver's threads, the
+// sound device, every library's exit handlers) the system frees with the process; taken down piece by
+// piece it cost every quit 25-30 ms (the window and GL 10-12 ms, the libraries' exit handlers, most of
+// them the GL driver's, 15 ms), and an open sound device more.
+[[noreturn]] void EndProcess(int status) {
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 }  // namespace
 
@@ -42,9 +55,11 @@ int RunWindowed(const KitchenOptions& options) {
         app.Run([&] {
             return platform::Application::quitRequested() || (options.exitWhenDrawn && app.LastFrameComplete());
         });
+        app.Leave();
+        started.engine.reset();  // the store closed
+        EndProcess(0);
     } catch (const std::runtime_error& e) {
         std::cerr << "kitchen: " << e.what() << '\n';
         return 1;
     }
-    return 0;
 }

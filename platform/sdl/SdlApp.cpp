@@ -115,6 +115,8 @@ bool SdlApp::HoldPicture(bool whole) {
 
 bool SdlApp::LastFrameComplete() const { return frame_->LastFrameComplete(); }
 
+void SdlApp::Leave() { frame_.reset(); }
+
 void SdlApp::Show() {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -53,6 +53,11 @@ public:
     // Shows the engine as it stands without running a frame, for a host whose frames another driver runs
     // (the autoplay bot in a page). The pointer is the driver's meanwhile: pending input is dropped.
     void Show();
+    // Ends the drawing for a process that ends next without taking SDL down (the windowed front end's
+    // quit): the raster worker finishes the raster it is making, so none is left half written in the
+    // raster store, and stops. The window, its renderer and the sound device stay, for the system to free
+    // with the process; the engine may be destroyed before the app. Nothing of the app may be called after.
+    void Leave();
 
 private:
     // Draws the engine's frame, tells its screen whether the picture was complete, and presents it unless

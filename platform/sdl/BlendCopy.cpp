@@ -172,12 +172,6 @@ inline Uint32 Filter(const Uint32* upper, const Uint32* lower, __m128i up, __m12
 }
 #endif
 
-bool Blendable(const SDL_Surface& target, Uint32 format, CopyRounding rounding) {
-    if (target.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    if (format == SDL_PIXELFORMAT_ABGR8888) return true;
-    return format == SDL_PIXELFORMAT_ARGB8888 && rounding == CopyRounding::General;
-}
-
 void BlendRow(const Uint32* src, Uint32* dst, int n, bool abgr, const Modulation& mod, CopyRounding rounding) {
     if (rounding == CopyRounding::Fast)
         Row(src, dst, n, Fast);
@@ -188,6 +182,12 @@ void BlendRow(const Uint32* src, Uint32* dst, int n, bool abgr, const Modulation
 }
 
 }  // namespace
+
+bool Blendable(const SDL_Surface& target, Uint32 format, CopyRounding rounding) {
+    if (target.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (format == SDL_PIXELFORMAT_ABGR8888) return true;
+    return format == SDL_PIXELFORMAT_ARGB8888 && rounding == CopyRounding::General;
+}
 
 SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
     const Uint32 format = surface.format->format;

@@ -21,6 +21,9 @@ enum class CopyRounding {
 // blends (SDL_LockTexture). Elsewhere a static one. Null, with SDL's error, when it cannot be made.
 SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface);
 
+// Whether the blends below take a picture in `format` over `target` with `rounding`.
+bool Blendable(const SDL_Surface& target, Uint32 format, CopyRounding rounding);
+
 // Blends `from` of a 32-bit picture with alpha (`format`: ABGR8888, or ARGB8888 for General only) over
 // the ARGB8888 `target` with its top left at (`x`, `y`), clipped to `clip` (target pixels) and the target:
 // pixel for pixel what SDL_BlitSurface gives with `rounding`, the picture's colour modulated by `mod`

@@ -7,6 +7,7 @@
 
 #include "platform/sdl/BlendCopy.h"
 #include "platform/sdl/BlendFill.h"
+#include "platform/sdl/BlendTurned.h"
 #include "platform/sdl/PixelPieces.h"
 #include "platform/sdl/TextureLook.h"
 
@@ -131,8 +132,9 @@ void QuadPainter::Make(const Command& c, const PixelPieces* shown) {
             return;
         case Kind::Turned:
             Modulate(c.texture, c.tint, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.dst, c.angle, nullptr,
-                              c.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            if (!Turn(c))
+                SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.dst, c.angle, nullptr,
+                                  c.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
             return;
         case Kind::Shape:
             // Geometry is tinted by its vertices; a modulation left on the texture by a copy would apply twice.
@@ -222,6 +224,38 @@ bool QuadPainter::Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rec
         }
     }
     SDL_UnlockTexture(texture);
+    return done;
+}
+
+bool QuadPainter::Turn(const Command& c) {
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (!pixels_ || SDL_QueryTexture(c.texture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureScaleMode(c.texture, &scaling) != 0 ||
+        scaling != SDL_ScaleModeLinear || scaleX != 1 || scaleY != 1)
+        return false;
+    SDL_Rect clip;
+    SDL_Point offset;
+    if (!TargetArea(clip, offset)) return false;
+    // As SDL takes it: the rectangle truncated, turned about the middle of the rectangle as given.
+    const TurnedCopy turn{{static_cast<int>(c.dst.x) + offset.x, static_cast<int>(c.dst.y) + offset.y,
+                     static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)},
+                    {c.dst.w / 2.0f, c.dst.h / 2.0f},
+                    c.angle,
+                    c.mirrored};
+    const bool plain = c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255 && c.tint.a == 255;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);
+    const TextureLook* look = TextureLook::Of(c.texture);
+    const SDL_Rect visible = look ? look->visible : SDL_Rect{0, 0, width, height};
+    const bool done = BlendTurned(*pixels_, clip, pixels, pitch, format, width, height, visible, turn, c.tint,
+                                  plain ? CopyRounding::Fast : CopyRounding::General, stretchedRow_);
+    SDL_UnlockTexture(c.texture);
     return done;
 }
 

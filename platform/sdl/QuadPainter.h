@@ -78,6 +78,8 @@ private:
     // false where SDL is to draw it.
     bool Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& to, SDL_Color tint,
                const PixelPieces* shown);
+    // A turned copy blended here as SDL would blend it (BlendTurned): false where SDL is to draw it.
+    bool Turn(const Command& command);
     // Where the software renderer draws: the rectangle its clip and viewport leave of the target, and the
     // viewport's offset. False when nothing is left.
     bool TargetArea(SDL_Rect& clip, SDL_Point& offset) const;
@@ -90,7 +92,7 @@ private:
     std::vector<SDL_Rect> covered_;    // by command
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<Uint32> stretchedRow_;  // one row of a stretched picture, before it is blended
+    std::vector<Uint32> stretchedRow_;  // one row of a stretched or turned picture, before it is blended
 };
 
 }  // namespace platform::sdl

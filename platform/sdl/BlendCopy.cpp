@@ -153,22 +153,55 @@ private:
 };
 
 #if defined(__SSE2__)
-// Two rows of the source mixed by the weights of the upper and the lower row (128ths, in every lane), then
-// the two neighbouring pixels of that by `across` (128ths of the second): each byte as SDL's SSE2 filter
-// makes it, in its fixed point and without rounding between the two steps.
-inline Uint32 Filter(const Uint32* upper, const Uint32* lower, __m128i up, __m128i down, int across) {
+// SDL's SSE2 filter, in its fixed point and without rounding between its two steps, a row at a time. First
+// the two source rows are mixed by the weights of the upper and the lower row (128ths, `down` the lower's):
+// each byte of `count` pixels in a 16-bit lane, two lanes of four a pixel, into `mixed`.
+inline void MixRows(const Uint32* upper, const Uint32* lower, int count, int down, Uint32* mixed) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper)), zero);
-    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower)), zero);
-    // Lanes 0-3 the first pixel's bytes mixed down, 4-7 the second's.
-    const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(a, up), _mm_mullo_epi16(b, down));
-    // Byte by byte the first pixel's beside the second's, each pair weighed and summed.
-    const __m128i pairs = _mm_unpackhi_epi16(_mm_unpacklo_epi64(mixed, mixed), mixed);
-    const short right = static_cast<short>(across), left = static_cast<short>(128 - across);
-    const __m128i sums = _mm_madd_epi16(pairs, _mm_set_epi16(right, left, right, left, right, left, right, left));
-    const __m128i bytes = _mm_srli_epi32(sums, 14);
-    const __m128i packed = _mm_packs_epi32(bytes, bytes);
-    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+    const __m128i up = _mm_set1_epi16(static_cast<short>(128 - down)), low = _mm_set1_epi16(static_cast<short>(down));
+    const auto mix = [&](__m128i a, __m128i b) { return _mm_add_epi16(_mm_mullo_epi16(a, up), _mm_mullo_epi16(b, low)); };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + 2 * i),
+                         mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + 2 * i + 4),
+                         mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)));
+    }
+    for (; i < count; ++i) {
+        const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(upper[i])), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(lower[i])), zero);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(mixed + 2 * i), mix(a, b));
+    }
+}
+
+// Then a target pixel from the mixed pixels `first` and `first` + 1, byte by byte the first's beside the
+// second's, each pair weighed by `weights` (128ths of the first and of the second, in every pair of lanes)
+// and summed: its four bytes in 32-bit lanes.
+inline __m128i Across(const Uint32* mixed, Uint32 first, __m128i weights) {
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + 2 * first));
+    const __m128i pairs = _mm_unpackhi_epi16(_mm_unpacklo_epi64(m, m), m);
+    return _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 14);
+}
+
+// `n` target pixels of a stretched row, four at a time: column x from `firsts`[x] with the four 32-bit
+// words of `weights` from 4x.
+inline void StretchRow(const Uint32* mixed, const Uint32* firsts, const Uint32* weights, int n, Uint32* out) {
+    const auto weight = [weights](int x) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * x)); };
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const __m128i p0 = Across(mixed, firsts[x], weight(x));
+        const __m128i p1 = Across(mixed, firsts[x + 1], weight(x + 1));
+        const __m128i p2 = Across(mixed, firsts[x + 2], weight(x + 2));
+        const __m128i p3 = Across(mixed, firsts[x + 3], weight(x + 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3)));
+    }
+    for (; x < n; ++x) {
+        const __m128i p = _mm_packs_epi32(Across(mixed, firsts[x], weight(x)), _mm_setzero_si128());
+        out[x] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(p, p)));
+    }
 }
 #endif
 
@@ -237,31 +270,44 @@ bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixel
         inside.w != to.w || inside.h != to.h)
         return false;
     if (!SDL_IntersectRect(&part, &to, &drawn)) return true;
-    // The stretched row, then where each of its pixels samples the source: first pixel, weight.
-    const auto w = static_cast<std::size_t>(drawn.w);
-    if (row.size() < 3 * w) row.resize(3 * w);
-    Uint32* stretched = row.data();
-    Uint32* samples = row.data() + w;
+    // Where each column samples the source (first pixel and the weights of it and the next), the source
+    // pixels the columns take, the two rows mixed over those, the stretched row: all in `row`.
+    int first = 0, weight = 0, last = 0;
     const Sampling columns(width, to.w), rows(height, to.h);
+    columns.At(drawn.x - to.x, first, weight);
+    columns.At(drawn.x - to.x + drawn.w - 1, last, weight);
+    const int taken = last + 2 - first;
+    const auto w = static_cast<std::size_t>(drawn.w);
+    // Sixteen bytes of weights a column, eight of a mixed pixel.
+    const std::size_t size = 6 * w + 2 * static_cast<std::size_t>(taken);
+    if (row.size() < size) row.resize(size);
+    Uint32* stretched = row.data();
+    Uint32* firsts = stretched + w;
+    Uint32* weights = firsts + w;
+    Uint32* mixed = weights + 4 * w;
     for (int x = 0; x < drawn.w; ++x) {
-        int first = 0, weight = 0;
-        columns.At(drawn.x - to.x + x, first, weight);
-        samples[2 * x] = static_cast<Uint32>(first);
-        samples[2 * x + 1] = static_cast<Uint32>(weight);
+        int at = 0;
+        columns.At(drawn.x - to.x + x, at, weight);
+        firsts[x] = static_cast<Uint32>(at - first);
+        const auto next = static_cast<short>(weight), own = static_cast<short>(128 - weight);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(weights + 4 * x),
+                         _mm_set_epi16(next, own, next, own, next, own, next, own));
     }
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
     const Modulation mods = ModulationOf(mod);
     const bool abgr = format == SDL_PIXELFORMAT_ABGR8888;
+    int lastTop = -1, lastDown = -1;
     for (int y = drawn.y - to.y; y < drawn.y - to.y + drawn.h; ++y) {
         int top = 0, down = 0;
         rows.At(y, top, down);
-        const auto* upper = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + top * pitch);
-        const auto* lower = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (top + 1) * pitch);
-        const __m128i upWeight = _mm_set1_epi16(static_cast<short>(128 - down));
-        const __m128i downWeight = _mm_set1_epi16(static_cast<short>(down));
-        for (int x = 0; x < drawn.w; ++x) {
-            const Uint32 first = samples[2 * x];
-            stretched[x] = Filter(upper + first, lower + first, upWeight, downWeight, static_cast<int>(samples[2 * x + 1]));
+        // Rows that sample the source alike (past its ends, say) stretch to the same row.
+        if (top != lastTop || down != lastDown) {
+            const auto* upper = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + top * pitch);
+            const auto* lower = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (top + 1) * pitch);
+            MixRows(upper + first, lower + first, taken, down, mixed);
+            StretchRow(mixed, firsts, weights, drawn.w, stretched);
+            lastTop = top;
+            lastDown = down;
         }
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + (to.y + y) * target.pitch) + drawn.x;
         BlendRow(stretched, dst, drawn.w, abgr, mods, rounding);

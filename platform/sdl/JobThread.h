@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -59,7 +61,11 @@ private:
         std::unique_lock lock(mutex_);
         while (true) {
             wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-            if (stop_) return;
+            if (stop_) {
+                // What SDL keeps for a thread it did not start (the text of its last error) goes with it.
+                SDL_TLSCleanup();
+                return;
+            }
             const Job job = std::move(queue_.front());
             queue_.pop_front();
             busy_ = true;

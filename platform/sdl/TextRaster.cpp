@@ -3,8 +3,24 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace platform::sdl {
+namespace {
+
+// Every font shares SDL_ttf's one FreeType library, which takes one face opened or closed at a time: two
+// renderers' text (a window's and a picture's) may be rendered on two threads.
+std::mutex& FontsOpening() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
+TextRaster::~TextRaster() {
+    const std::lock_guard lock(FontsOpening());
+    fonts_.clear();
+}
 
 TextRaster::Result TextRaster::Render(const std::string& fontPath, int pixelSize, std::string_view text,
                                       int wrapWidth, Align align) {
@@ -13,7 +29,11 @@ TextRaster::Result TextRaster::Render(const std::string& fontPath, int pixelSize
     if (const auto it = fonts_.find(std::pair<std::string_view, int>(fontPath, pixelSize)); it != fonts_.end()) {
         font = it->second.get();
     } else if (!badFonts_.contains(fontPath)) {
-        FontPtr opened(TTF_OpenFont(fontPath.c_str(), pixelSize));
+        FontPtr opened;
+        {
+            const std::lock_guard lock(FontsOpening());
+            opened.reset(TTF_OpenFont(fontPath.c_str(), pixelSize));
+        }
         if (!opened) {
             result.error = fontPath + ": the font cannot be opened: " + TTF_GetError();
             badFonts_.insert(fontPath);

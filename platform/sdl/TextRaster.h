@@ -26,6 +26,11 @@ public:
         std::string error;
     };
 
+    TextRaster() = default;
+    ~TextRaster();
+    TextRaster(const TextRaster&) = delete;
+    TextRaster& operator=(const TextRaster&) = delete;
+
     // `text` in the font file at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), lines
     // aligned by `align`.
     Result Render(const std::string& fontPath, int pixelSize, std::string_view text, int wrapWidth, Align align);

@@ -5,8 +5,11 @@
 #include "app/KitchenOptions.h"
 #include "app/WindowedSession.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/WarmMemory.h"
 
 int main(int argc, char** argv) {
+    // Before any thread: textures of finished rasters get memory the raster worker has made warm.
+    platform::sdl::WarmMemory::Install();
     KitchenOptions options;
     if (auto exit = ParseKitchenOptions(argc, argv, options)) return *exit;
     if (options.checkContent) {

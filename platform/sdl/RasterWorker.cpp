@@ -8,7 +8,7 @@
 
 namespace platform::sdl {
 
-RasterWorker::RasterWorker() : thread_([this] { Run(); }) {}
+RasterWorker::RasterWorker(bool warmTextures) : warmTextures_(warmTextures), thread_([this] { Run(); }) {}
 
 RasterWorker::~RasterWorker() {
     {
@@ -70,7 +70,7 @@ void RasterWorker::Run() {
     while (true) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
         if (stop_) return;
-        Done done{std::move(queue_.front()), nullptr, {}, nullptr, false, {}};
+        Done done{std::move(queue_.front()), nullptr, {}, nullptr, false, {}, {}, {}};
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
@@ -78,6 +78,11 @@ void RasterWorker::Run() {
         done.surface =
             Make(*j.svg, j.declaredWidth, j.declaredHeight, j.width, j.height, j.turn, done.readBack, done.error);
         done.look = TextureLook::Ready(done.surface, done.solid);
+        if (warmTextures_) {
+            const auto pixelBytes = [](const SurfacePtr& s) { return s ? std::size_t(s->w) * std::size_t(s->h) * 4 : 0; };
+            done.warm = WarmMemory::Block(pixelBytes(done.surface));
+            done.warmSolid = WarmMemory::Block(pixelBytes(done.solid));
+        }
         lock.lock();
         busy_ = false;
         done_.push_back(std::move(done));

@@ -10,6 +10,7 @@
 #include "platform/core/Threads.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextureLook.h"
+#include "platform/sdl/WarmMemory.h"
 
 namespace platform::sdl {
 
@@ -34,9 +35,13 @@ public:
         SurfacePtr solid;    // the pixels of `look.solid`, or null
         bool readBack = false;
         std::string error;
+        // Memory made warm here for the textures of `surface` and `solid`, when the worker was asked for it.
+        WarmMemory::Block warm, warmSolid;
     };
 
-    RasterWorker();
+    // `warmTextures`: whether the textures are made on the software renderer, whose pixels come from
+    // SDL's allocator: then each raster comes with warm memory for them (WarmMemory).
+    explicit RasterWorker(bool warmTextures = false);
     ~RasterWorker();
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
@@ -62,6 +67,7 @@ private:
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
     std::vector<Done> done_;
+    const bool warmTextures_;
     bool busy_ = false;
     bool stop_ = false;
     std::thread thread_;  // last: it starts once everything it uses is there

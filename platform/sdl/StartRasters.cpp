@@ -44,7 +44,7 @@ std::vector<RasterWorker::Done> StartRasters::Read(std::string_view scene) {
         if (!surface) continue;
         const std::string name = std::filesystem::path(path).stem().string();
         RasterWorker::Done done{{std::move(path), name, nullptr, 0, 0, width, height}, std::move(surface), {}, nullptr,
-                                true, {}};
+                                true, {}, {}, {}};
         done.look = TextureLook::Ready(done.surface, done.solid);
         if (done.surface) read.push_back(std::move(done));
     }

@@ -14,6 +14,7 @@
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/SvgRaster.h"
 #include "platform/sdl/TextureLook.h"
+#include "platform/sdl/WarmMemory.h"
 
 namespace platform::sdl {
 namespace {
@@ -26,6 +27,17 @@ bool IsSvg(std::string_view path) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".svg";
+}
+
+// A raster of `sprite` without its pixels (yet): `error` says why, when it failed.
+RasterWorker::Done Unmade(const SpriteAsset& sprite, int width, int height, int turn, std::string error) {
+    return {{sprite.path, sprite.name, nullptr, 0, 0, width, height, turn}, nullptr, {}, nullptr, false,
+            std::move(error), {}, {}};
+}
+
+bool Software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Prepare(SDL_Texture* texture) {
@@ -45,12 +57,12 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, bool
     Prepare(white_.get());
     whiteLook_ = TextureLook::Of(*pixel);
     whiteLook_.AttachTo(white_.get());
-    if (worker) worker_ = std::make_unique<RasterWorker>();
+    if (worker) worker_ = std::make_unique<RasterWorker>(Software(renderer_) && WarmMemory::Installed());
     finished_.reserve(16);
 }
 
 void TextureCache::BeginFrame(double budgetMs, double drawingMs) {
-    TakeFinished(budgetMs <= 0, kIntakeFrameMs - drawingMs);
+    TakeFinished(budgetMs <= 0, std::min(kIntakeMs, kIntakeFrameMs - drawingMs));
     budget_.Begin(budgetMs);
 }
 
@@ -72,8 +84,7 @@ TextureCache::Raster* TextureCache::TakeAdopted(const std::string& path, int wid
     RasterWorker::Done done = std::move(it->second);
     adopted_.erase(it);
     ++readBack_;
-    return Keep(done.job.path, done.job.name, width, height, turn, std::move(done.surface), done.look,
-                std::move(done.solid), std::move(done.error));
+    return Keep(std::move(done));
 }
 
 void TextureCache::ForEachSvgRaster(
@@ -129,7 +140,7 @@ bool TextureCache::Post(const SpriteAsset& sprite, int width, int height, int tu
     std::string error;
     const std::string* text = broken_.contains(sprite.path) ? nullptr : SvgText(sprite.path, error);
     if (!text) {
-        if (!error.empty()) Keep(sprite.path, sprite.name, width, height, turn, nullptr, {}, nullptr, error);
+        if (!error.empty()) Keep(Unmade(sprite, width, height, turn, std::move(error)));
         return false;
     }
     pending_.emplace(Key{sprite.path, width, height, turn}, settled);
@@ -143,26 +154,29 @@ void TextureCache::TakeFinished(bool wait, double ms) {
     worker_->Collect(finished_);
     // A running frame takes in the rasters whose textures it has the time to make, as the ones made so far
     // took; the rest wait for a cheaper frame, so a scene's rasters arriving together do not all land in
-    // one frame and none lands on top of a dear one. Past the longest wait one is taken whatever it costs.
+    // one frame and none lands on top of a dear one. Past the longest wait a frame takes its share
+    // whatever its drawing costs, and at least one raster.
     constexpr double kMegabyte = 1 << 20;
+    const auto pixelBytes = [](const SurfacePtr& s) {
+        return s ? static_cast<std::size_t>(s->h) * static_cast<std::size_t>(s->pitch) : 0;
+    };
     const double start = FrameClock::Now();
     const bool overdue = framesWithoutIntake_ >= kIntakeWaitFrames;
+    const double allowedMs = overdue ? kIntakeMs : ms;
     std::size_t taken = 0;
     double spentMs = 0;
     for (; taken < finished_.size(); ++taken) {
         RasterWorker::Done& done = finished_[taken];
-        const std::size_t size = done.surface ? static_cast<std::size_t>(done.surface->h) * done.surface->pitch : 0;
+        const std::size_t size = pixelBytes(done.surface) + pixelBytes(done.solid);
         const double costMs = takeMsPerMegabyte_ * static_cast<double>(size) / kMegabyte;
-        if (!wait && spentMs + costMs > ms && !(taken == 0 && overdue)) break;
+        if (!wait && spentMs + costMs > allowedMs && !(taken == 0 && overdue)) break;
         const double before = FrameClock::Now();
         const RasterWorker::Job& job = done.job;
         const auto it = pending_.find(Less::Tuple{job.path, job.width, job.height, job.turn});
         const bool settled = it->second;
         pending_.erase(it);
         if (done.surface) ++(done.readBack ? readBack_ : rasterised_);
-        Raster* raster =
-            Keep(job.path, job.name, job.width, job.height, job.turn, std::move(done.surface), done.look,
-                 std::move(done.solid), std::move(done.error));
+        Raster* raster = Keep(std::move(done));
         if (raster && settled) {
             raster->settled = true;
             ++settledSizes_;
@@ -293,35 +307,39 @@ SDL_Texture* TextureCache::Nearest(const std::string& path, float drawnWidth, fl
 
 TextureCache::Raster* TextureCache::Make(const SpriteAsset& sprite, int width, int height, int turn) {
     if (broken_.contains(sprite.path)) return nullptr;
-    std::string error;
-    SurfacePtr surface = Decode(sprite, width, height, turn, error);
-    SurfacePtr solid;
-    const TextureLook look = TextureLook::Ready(surface, solid);
-    return Keep(sprite.path, sprite.name, width, height, turn, std::move(surface), look, std::move(solid),
-                std::move(error));
+    RasterWorker::Done made = Unmade(sprite, width, height, turn, {});
+    made.surface = Decode(sprite, width, height, turn, made.error);
+    made.look = TextureLook::Ready(made.surface, made.solid);
+    return Keep(std::move(made));
 }
 
-TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::string& name, int width, int height,
-                                         int turn, SurfacePtr surface, const TextureLook& look, SurfacePtr solid,
-                                         std::string error) {
+TextureCache::Raster* TextureCache::Keep(RasterWorker::Done made) {
+    const RasterWorker::Job& job = made.job;
+    std::string& error = made.error;
+    const SurfacePtr& surface = made.surface;
+    const SurfacePtr& solid = made.solid;
     TexturePtr texture;
     if (surface) {
+        const WarmMemory::Offer warm(made.warm);
         texture.reset(ReadableTexture(renderer_, *surface));
         if (!texture) error = std::string("no texture: ") + SDL_GetError();
     } else if (error.empty()) {
         error = std::string("no pixels: ") + SDL_GetError();  // dropped when made ready
     }
     if (!texture) {
-        if (broken_.insert(path).second)
-            Log::Error(path + ": sprite \"" + name + "\" cannot be drawn: " + error);
+        if (broken_.insert(job.path).second)
+            Log::Error(job.path + ": sprite \"" + job.name + "\" cannot be drawn: " + error);
         return nullptr;
     }
     ++loads_;
     Prepare(texture.get());
     std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     TexturePtr solidPart;
-    if (solid) solidPart.reset(SDL_CreateTextureFromSurface(renderer_, solid.get()));
-    TextureLook kept = look;
+    if (solid) {
+        const WarmMemory::Offer warm(made.warmSolid);
+        solidPart.reset(SDL_CreateTextureFromSurface(renderer_, solid.get()));
+    }
+    TextureLook kept = made.look;
     kept.solidPart = solidPart.get();
     if (solidPart) {
         SDL_SetTextureBlendMode(solidPart.get(), SDL_BLENDMODE_NONE);
@@ -329,7 +347,7 @@ TextureCache::Raster* TextureCache::Keep(const std::string& path, const std::str
     } else {
         kept.solid = {};
     }
-    Raster& raster = textures_.Insert(Key{path, width, height, turn},
+    Raster& raster = textures_.Insert(Key{job.path, job.width, job.height, job.turn},
                                       Raster{std::move(texture), std::move(solidPart), false, kept}, bytes);
     raster.look.AttachTo(raster.texture.get());
     return &raster;

@@ -31,13 +31,17 @@ class TextureCache {
 public:
     // Enough for every scene of the game at a full-HD window with room to spare; a phone build may pass less.
     static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
-    // What a running frame may come to with finished rasters turned into textures: making a texture
-    // copies its pixels (about 2.5 ms for a full-screen one in software), so a raster waits for a frame
-    // whose own drawing (as the last frame's) leaves it the time.
-    static constexpr double kIntakeFrameMs = 3.5;
-    // A raster that has waited this many frames for one that leaves it the time is taken in any frame:
-    // a scene whose every frame is dear still gets its pictures.
-    static constexpr int kIntakeWaitFrames = 8;
+    // What a running frame may spend turning finished rasters into textures: making one clears and
+    // copies its pixels (0.4-0.6 ms for a full-screen one in software, in memory made warm by the worker),
+    // so rasters that arrive together are taken in over a few frames.
+    static constexpr double kIntakeMs = 0.7;
+    // What a running frame may come to with them: a raster waits for a frame whose own drawing (as the
+    // last frame's) leaves it the time.
+    static constexpr double kIntakeFrameMs = 2.5;
+    // Once finished rasters have waited this many frames for one that leaves them the time, a frame takes
+    // in its share whatever its drawing costs (one raster at least): a scene whose every frame is dear
+    // still gets its pictures.
+    static constexpr int kIntakeWaitFrames = 4;
 
     // `worker`: whether SVG rasters of budgeted frames are made off the main thread.
     explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget,
@@ -77,7 +81,7 @@ public:
     // frame; one raster is always made per frame. Either way a scene that appears under the loading
     // cover is rasterised while the cover hides it, instead of in one long frame. `drawingMs`: what the
     // frame's own drawing is expected to cost (the last frame's), which the intake of finished rasters
-    // keeps clear of (kIntakeFrameMs).
+    // keeps clear of (kIntakeMs, kIntakeFrameMs).
     void BeginFrame(double budgetMs, double drawingMs = 0);
     // Read-ahead rasters the frame did not ask for are dropped (see Adopt).
     void EndFrame();
@@ -143,9 +147,9 @@ private:
     Raster* TakeAdopted(const std::string& path, int width, int height, int turn);
     // Takes in what the worker has finished: all that was posted, with `wait`; else what fits in `ms`.
     void TakeFinished(bool wait, double ms = 0);
-    // `look` and `solid`: of `surface`, made ready (TextureLook::Ready).
-    Raster* Keep(const std::string& path, const std::string& name, int width, int height, int turn,
-                 SurfacePtr surface, const TextureLook& look, SurfacePtr solid, std::string error);
+    // A texture of the raster `made` for its job's key (its look and solid part made ready by
+    // TextureLook::Ready); without pixels, its error is reported.
+    Raster* Keep(RasterWorker::Done made);
     SDL_Texture* Nearest(const std::string& path, float drawnWidth, float drawnHeight);
     SurfacePtr Decode(const SpriteAsset& sprite, int width, int height, int turn, std::string& error);
     const std::string* SvgText(const std::string& path, std::string& error);
@@ -166,7 +170,7 @@ private:
     std::map<Key, bool, Less> pending_;  // posted to the worker; whether asked for at a settled size
     std::vector<RasterWorker::Done> finished_;
     std::map<Key, RasterWorker::Done, Less> adopted_;  // see Adopt
-    double takeMsPerMegabyte_ = 0.7;  // what making a texture costs, as measured so far
+    double takeMsPerMegabyte_ = 0.15;  // what making a texture costs, as measured so far
     int framesWithoutIntake_ = 0;     // running frames in a row that left finished rasters waiting
     std::unique_ptr<RasterWorker> worker_;  // last: it stops before the SVG texts it reads go
 };

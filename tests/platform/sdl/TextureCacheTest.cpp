@@ -13,6 +13,7 @@
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TextureLook.h"
+#include "platform/sdl/WarmMemory.h"
 
 using namespace platform;
 using namespace platform::sdl;
@@ -22,9 +23,12 @@ namespace {
 
 class CacheTest : public ::testing::Test {
 protected:
+    // As the game runs: the worker's rasters come with warm memory for their textures.
     CacheTest()
         : target_(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer_(SDL_CreateSoftwareRenderer(target_.get())) {}
+          renderer_(SDL_CreateSoftwareRenderer(target_.get())) {
+        WarmMemory::Install();
+    }
 
     // The system's DejaVu Sans, as the asset database finds fonts.
     Font SystemFont() {
@@ -148,8 +152,8 @@ TEST_F(CacheTest, TheWorkerMakesTheRastersOfRunningFramesAndAPictureWaitsForThem
     EXPECT_EQ(log.Count("gone.svg"), 1);
 }
 
-// Rasters that arrive together become textures over several running frames, a frame's share of bytes at a
-// time; a picture takes them all.
+// Rasters that arrive together become textures over running frames, a frame's share of bytes at a time,
+// and none waits behind dear frames for long.
 TEST_F(CacheTest, AFinishedRasterWaitsForAFrameThatLeavesItTheTime) {
     if (!RasterWorker::kAvailable) GTEST_SKIP() << "no threads in this build";
     TextureCache cache(renderer_.get());
@@ -162,18 +166,18 @@ TEST_F(CacheTest, AFinishedRasterWaitsForAFrameThatLeavesItTheTime) {
     cache.EndFrame();
     cache.LetRastersCatchUp(60000);
     // Frames whose own drawing takes all the time there is take nothing in, until the longest wait is
-    // over: then one.
+    // over: then what fits in a frame's share, one at least; every frame after takes one at least.
     for (int frame = 0; frame < TextureCache::kIntakeWaitFrames; ++frame) {
         cache.BeginFrame(4, TextureCache::kIntakeFrameMs);
         EXPECT_EQ(cache.size(), 0u) << "frame " << frame;
         cache.EndFrame();
     }
-    cache.BeginFrame(4, TextureCache::kIntakeFrameMs);
-    EXPECT_EQ(cache.size(), 1u) << "one, once it has waited long enough";
-    cache.EndFrame();
-    // A cheap frame has the time for these small ones.
-    cache.BeginFrame(4, 0);
-    EXPECT_EQ(cache.size(), 4u);
+    for (std::size_t frame = 1; frame <= sprites.size() && cache.onTheirWay() > 0; ++frame) {
+        cache.BeginFrame(4, frame == 1 ? TextureCache::kIntakeFrameMs : 0);
+        EXPECT_GE(cache.size(), frame) << "taken in once they have waited long enough";
+        cache.EndFrame();
+    }
+    cache.BeginFrame(4);
     EXPECT_EQ(cache.onTheirWay(), 0u);
     for (const Sprite& s : sprites) EXPECT_NE(cache.Get(*s, 64, 64), nullptr);
     EXPECT_EQ(cache.rasterised(), 4);
@@ -247,6 +251,52 @@ TEST_F(CacheTest, EveryTextureMadeKnowsWhetherItIsOneColourOrOpaque) {
         ASSERT_NE(white, nullptr);
         EXPECT_TRUE(white->flat && white->opaque);
     }
+}
+
+// A panel's texture and its solid middle, made in memory the worker made warm, hold the very pixels of the
+// ones made in the frame.
+TEST_F(CacheTest, TexturesTakenInFromTheWorkerHoldTheRastersPixels) {
+    if (!RasterWorker::kAvailable) GTEST_SKIP() << "no threads in this build";
+    constexpr int kW = 400, kH = 300;
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    const Sprite panel = SpriteFile("panel", files_.Write("panel.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\"><rect x=\"1\" y=\"1\" "
+        "width=\"38\" height=\"28\" rx=\"6\" fill=\"#3080c0\"/><circle cx=\"20\" cy=\"15\" r=\"9\" "
+        "fill=\"#f0e020\"/></svg>"), 40, 30);
+    // The texture's own pixels, and the solid middle as a copy of it puts it on the cleared target.
+    const auto pixelsOf = [&](SDL_Texture* texture) {
+        std::vector<Uint8> pixels;
+        const TextureLook* look = TextureLook::Of(texture);
+        void* locked = nullptr;
+        int pitch = 0;
+        if (!look || !look->solidPart || SDL_LockTexture(texture, nullptr, &locked, &pitch) != 0) return pixels;
+        for (int y = 0; y < kH; ++y) {
+            const auto* row = static_cast<const Uint8*>(locked) + y * pitch;
+            pixels.insert(pixels.end(), row, row + kW * 4);
+        }
+        SDL_UnlockTexture(texture);
+        SDL_FillRect(target.get(), nullptr, 0);
+        const SDL_Rect solid = look->solid;
+        SDL_RenderCopy(renderer.get(), look->solidPart, nullptr, &solid);
+        const auto* drawn = static_cast<const Uint8*>(target->pixels);
+        pixels.insert(pixels.end(), drawn, drawn + target->pitch * kH);
+        return pixels;
+    };
+    TextureCache inFrame(renderer.get(), TextureCache::kDefaultBudget, false);
+    const std::vector<Uint8> want = pixelsOf(inFrame.Get(*panel, kW, kH));
+    ASSERT_FALSE(want.empty()) << "a panel with a solid middle";
+
+    TextureCache cache(renderer.get());
+    cache.BeginFrame(4);
+    EXPECT_EQ(cache.Get(*panel, kW, kH), nullptr);
+    cache.EndFrame();
+    cache.LetRastersCatchUp(10000);
+    cache.BeginFrame(4);
+    SDL_Texture* taken = cache.Get(*panel, kW, kH);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_TRUE(pixelsOf(taken) == want);
+    cache.EndFrame();
 }
 
 TEST_F(CacheTest, PngSpritesAreDecodedOnceWhateverTheSize) {

@@ -48,11 +48,16 @@ void StopKitchen::operator()(Engine* engine) const {
     delete engine;
 }
 
+std::optional<std::filesystem::path> RasterFolder(const KitchenOptions& options, bool windowed) {
+    // The window reads back the rasters of earlier runs; headless runs only when told where.
+    if (options.rasterCache) return std::filesystem::path(*options.rasterCache);
+    if (windowed) return sdl::RasterStore::DefaultFolder();
+    return std::nullopt;
+}
+
 KitchenEngine StartKitchen(const KitchenOptions& options, bool windowed) {
     RegisterKitchenTypes();
-    // The window reads back the rasters of earlier runs; headless runs only when told where.
-    if (options.rasterCache) sdl::RasterStore::Use(std::filesystem::path(*options.rasterCache));
-    else if (windowed) sdl::RasterStore::Use(sdl::RasterStore::DefaultFolder());
+    sdl::RasterStore::Use(RasterFolder(options, windowed));
     // The hub wires its services on first use, once the engine runs.
     Tovarix::PelburyGameManager::UseInit(Tovarix::PelburyGameManagerInit);
     KitchenEngine engine(new Engine(ConfigFrom(options, windowed)));

@@ -2,16 +2,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/KitchenSession.h"
 #include "platform/engine/Application.h"
+#include "platform/sdl/RasterStore.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/StartLibraries.h"
 #include "platform/sdl/StartRasters.h"
 
 namespace {
@@ -35,6 +40,12 @@ struct Started {
 }  // namespace
 
 int RunWindowed(const KitchenOptions& options) {
+    // What the last start's window loaded by itself (its GL driver) is loaded beside SDL's video start.
+    const std::vector<std::string> loaded = platform::sdl::StartLibraries::Loaded();
+    const std::optional<std::filesystem::path> rasterFolder = RasterFolder(options, true);
+    std::future<void> preloading = std::async(std::launch::async, [&rasterFolder] {
+        if (rasterFolder) platform::sdl::StartLibraries::Load(platform::sdl::RasterStore(*rasterFolder));
+    });
     // The engine starts (the store opened, the start scene built) and the rasters of the start scene's
     // first frame are read back on another thread while this one opens SDL's video, the window and its
     // renderer, most of a start's time: the engine touches no SDL, and SDL's video stays on the main thread.
@@ -48,6 +59,7 @@ int RunWindowed(const KitchenOptions& options) {
         platform::sdl::WindowOptions windowOptions;
         windowOptions.fullscreen = options.fullscreen;
         auto window = std::make_unique<platform::sdl::SdlWindow>(windowOptions);
+        const std::vector<std::string> windowLoaded = platform::sdl::StartLibraries::Loaded();
         Started started = starting.get();
         if (!started.engine) return 1;
         platform::sdl::SdlApp app(*started.engine, std::move(window), std::move(started.rasters));
@@ -56,6 +68,8 @@ int RunWindowed(const KitchenOptions& options) {
             return platform::Application::quitRequested() || (options.exitWhenDrawn && app.LastFrameComplete());
         });
         app.Leave();
+        if (const platform::sdl::RasterStore* store = platform::sdl::RasterStore::Current())
+            platform::sdl::StartLibraries::Note(*store, loaded, windowLoaded);
         started.engine.reset();  // the store closed
         EndProcess(0);
     } catch (const std::runtime_error& e) {

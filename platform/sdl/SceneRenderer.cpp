@@ -54,6 +54,7 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
     viewBottom_ = viewTop_ + letterbox.height();
 
     painter_.BeginFrame();
+    ++frame_;
     shownDeferred_ = 0;
     heldBack_ = 0;
     Canvas::CollectInDrawOrder(world, canvases_);
@@ -305,10 +306,21 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow, Rest res
     const int restWrap = static_cast<int>(std::lround(rect.width * canvasScale_ * restScale.x));
     // New text waits a frame for its size as a new sprite does.
     const bool wait = seen == Sighting::New && !rest.moving && textures_.budgeted();
-    const TextCache::Image rendered =
+    TextCache::Image rendered =
         settled ? text_.Get(font->path, pixels, text.text, wrap, align)
                 : text_.GetMoving(font->path, pixels, text.text, align, restPixels, restWrap, !wait);
+    const ObjectId id = text.id();
+    if (shownTexts_.size() <= id.index) shownTexts_.resize(id.index + 1);
+    ShownText& shown = shownTexts_[id.index];
+    // A string changed on screen and still on its way: the one painted in the frame before stays until
+    // it comes, so a counter does not blink.
+    const bool standIn = !rendered.texture && shown.generation == id.generation && shown.frame + 1 == frame_ &&
+                         shown.text != text.text;
+    if (standIn) rendered = text_.GetExisting(font->path, pixels, shown.text, align);
     if (!rendered.texture || rendered.pixelSize <= 0 || hidden_) return;
+    shown.generation = id.generation;
+    shown.frame = frame_;
+    if (!standIn && shown.text != text.text) shown.text = text.text;
     // The texture keeps its own pixels: its size in local units is its pixel size over the scale, and
     // a rendering of another size stands in scaled.
     const float k = static_cast<float>(pixels) / static_cast<float>(rendered.pixelSize);

@@ -66,6 +66,12 @@ private:
         std::uint32_t generation = 0;
         int width = 0, height = 0;
     };
+    // The string a text object was last painted with and the frame, by its slot.
+    struct ShownText {
+        std::uint32_t generation = 0;
+        long frame = 0;
+        std::string text;
+    };
 
     // How an object's size is moving: the product of the scales down to it with each moving scale at its
     // resting value, and whether a scale tween or an animation's scale track runs on it or above it.
@@ -117,6 +123,8 @@ private:
     int heldBack_ = 0;
     bool turnedRasters_ = true;
     std::vector<DrawnSize> drawnSizes_;
+    std::vector<ShownText> shownTexts_;
+    long frame_ = 0;  // Draw calls so far
     std::vector<RestScale> restScales_;  // this frame's scale tweens
     std::vector<Canvas*> canvases_;
     std::vector<Vector2> shape_;

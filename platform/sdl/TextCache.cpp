@@ -50,7 +50,7 @@ TextCache::Image TextCache::Render(const std::string& fontPath, int pixelSize, s
         // Left for a later frame; meanwhile another size of the same string stands in, scaled.
         ++deferred_;
         if (worker_) Post(key, settled);
-        return Nearest(fontPath, pixelSize, text, align);
+        return GetExisting(fontPath, pixelSize, text, align);
     }
     const Rendered& stored = Keep(Key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), std::string(text)},
                                   raster_.Render(fontPath, pixelSize, text, wrapWidth, align), settled);
@@ -106,7 +106,8 @@ TextCache::Rendered& TextCache::Keep(Key key, TextRaster::Result result, bool se
     return stored;
 }
 
-TextCache::Image TextCache::Nearest(const std::string& fontPath, int pixelSize, std::string_view text, Align align) {
+TextCache::Image TextCache::GetExisting(const std::string& fontPath, int pixelSize, std::string_view text,
+                                       Align align) {
     const int a = static_cast<int>(align);
     const Key* best = nullptr;
     images_.ForEachBetween(Less::Tuple{fontPath, a, text, INT_MIN, INT_MIN},
@@ -123,7 +124,7 @@ TextCache::Image TextCache::Nearest(const std::string& fontPath, int pixelSize, 
 TextCache::Image TextCache::GetMoving(const std::string& fontPath, int pixelSize, std::string_view text,
                                       Align align, int restSize, int restWrap, bool render) {
     if (text.empty() || pixelSize <= 0) return {};
-    if (const Image nearest = Nearest(fontPath, pixelSize, text, align); nearest.texture) return nearest;
+    if (const Image nearest = GetExisting(fontPath, pixelSize, text, align); nearest.texture) return nearest;
     if (!render) return {};
     // A rendering of the string on its way will do for a size that moves: one whose resting size changed
     // meanwhile does not ask for a second.

@@ -53,6 +53,9 @@ public:
     Image GetMoving(const std::string& fontPath, int pixelSize, std::string_view text, Align align, int restSize,
                     int restWrap, bool render = true);
 
+    // Only what is there already: the rendering of the string nearest `pixelSize` in size, or none.
+    Image GetExisting(const std::string& fontPath, int pixelSize, std::string_view text, Align align);
+
     // Starts a frame, taking in what the worker has rendered. A running game's frame (`budgetMs` over 0)
     // renders no string itself where there is a worker: it posts what it lacks. Without one it may spend
     // `budgetMs` milliseconds rendering; past it, a string is left for a later frame, and one string is
@@ -121,8 +124,6 @@ private:
     // `settled` notes the font size among those a run must open, once per rendering, off the cached path.
     Image Render(const std::string& fontPath, int pixelSize, std::string_view text, int wrapWidth, Align align,
                  bool settled);
-    // The rendering of the string nearest `pixelSize` there is, or none.
-    Image Nearest(const std::string& fontPath, int pixelSize, std::string_view text, Align align);
     void Settle(Rendered& rendered, const std::string& fontPath, int pixelSize);
     // Posts the string to the worker unless it is on its way already.
     void Post(const KeyView& key, bool settled);

@@ -203,6 +203,54 @@ TEST_F(FrameRendererTest, NewTextShowsAFrameLaterAndTheFramesBeforeSayTheyLackIt
     EXPECT_EQ(frame.text().fontsOpened(), 1);
 }
 
+// A counter's string that changes on screen keeps its old rendering on screen until the new one arrives,
+// rather than blink out for the frames it is on its way; one that changed while it was not shown has
+// nothing to keep.
+TEST_F(FrameRendererTest, AChangedStringShowsTheOldOneUntilItsOwnArrives) {
+    RunningFrame running;
+    sdl::FrameRenderer& frame = *running.frame;
+    SceneObject& counter = AddObject("Coins");
+    counter.transform().SetSizeDelta({400, 100});
+    auto& label = counter.AddComponent<Text>();
+    label.text = "500";
+    label.fontSize = 60;
+    label.color = {1, 1, 1, 1};
+    const auto draw = [&] {
+        engine_.Frame(1.0f / 60);
+        frame.Draw(engine_);
+        SDL_RenderPresent(running.renderer);
+        std::vector<Uint8> lit;
+        for (int y = 310; y < 410; ++y)
+            for (int x = 440; x < 840; ++x) lit.push_back(PixelAt(*running.target, x, y).r);
+        return lit;
+    };
+    const auto settle = [&] {
+        for (int i = 0; i < 10 && (i < 2 || !frame.LastFrameComplete()); ++i) {
+            draw();
+            frame.LetRastersCatchUp(60000);
+        }
+        return draw();
+    };
+    const std::vector<Uint8> before = settle();
+    ASSERT_TRUE(frame.LastFrameComplete());
+    const std::vector<Uint8> blank(before.size(), 0);
+    ASSERT_NE(before, blank);
+
+    label.text = "582";
+    EXPECT_EQ(draw(), before) << "the old string while the new one is on its way";
+    EXPECT_FALSE(frame.LastFrameComplete());
+    EXPECT_FALSE(frame.LastPictureWhole());
+    const std::vector<Uint8> after = settle();
+    EXPECT_NE(after, before);
+    EXPECT_NE(after, blank);
+
+    counter.SetActive(false);
+    draw();
+    label.text = "600";
+    counter.SetActive(true);
+    EXPECT_EQ(draw(), blank) << "nothing of a string that was not on screen a frame ago";
+}
+
 // Two flames of one sprite, of two sizes, flickering by a looping animation that swells them slowly (so a
 // rounded size holds for frames at a time): neither ever rests, so the sprite is made once, at the size
 // the first comes back to, and both are drawn from it.

@@ -27,9 +27,9 @@ inline Four Pick(Four mask, Four a, Four b) { return (mask & a) | (~mask & b); }
 // green apart; its arithmetic to the bit, without branches.
 inline Four Fast(Four s, Four d) {
     const Four alpha = s >> 24;
-    // Most blocks of a picture are wholly see-through or wholly opaque: no arithmetic for those.
+    // Most blocks of a picture are wholly see-through (Row leaves those out) or wholly opaque: no
+    // arithmetic for those.
     const Four none = reinterpret_cast<Four>(alpha == 0), whole = reinterpret_cast<Four>(alpha == 255);
-    if ((none[0] & none[1] & none[2] & none[3]) != 0) return d;
     if ((whole[0] & whole[1] & whole[2] & whole[3]) != 0) {
         const Four rb = s & 0xff00ff;
         return 0xff000000 | (s & 0xff00) | (rb >> 16) | (rb << 16);
@@ -105,11 +105,16 @@ inline Four General(Four s, Four d, const Modulation& mod) {
 
 #endif
 
-// One row, four pixels at a time; the last few through a padded block.
+// One row, four pixels at a time; the last few through a padded block. A block of the picture wholly
+// see-through leaves what is under it as it is, whichever way it blends: it is neither read nor written.
 template <class Blend>
 void Row(const Uint32* src, Uint32* dst, int n, Blend blend) {
     int i = 0;
-    for (; i + kLanes <= n; i += kLanes) Store(dst + i, blend(Load(src + i), Load(dst + i)));
+    for (; i + kLanes <= n; i += kLanes) {
+        const Four s = Load(src + i);
+        const Four alpha = s & 0xff000000;
+        if ((alpha[0] | alpha[1] | alpha[2] | alpha[3]) != 0) Store(dst + i, blend(s, Load(dst + i)));
+    }
     if (i == n) return;
     Uint32 s[kLanes] = {}, d[kLanes] = {};
     std::memcpy(s, src + i, static_cast<std::size_t>(n - i) * 4);

@@ -20,6 +20,16 @@ inline Four Load(const Uint32* p) {
     return v;
 }
 inline void Store(Uint32* p, Four v) { std::memcpy(p, &v, sizeof v); }
+// Whether every pixel of the block is wholly see-through.
+inline bool Clear(Four s) {
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_and_si128(reinterpret_cast<__m128i>(s), _mm_set1_epi32(static_cast<int>(0xff000000)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xffff;
+#else
+    const Four alpha = s & 0xff000000;
+    return (alpha[0] | alpha[1] | alpha[2] | alpha[3]) == 0;
+#endif
+}
 // Where `mask` is set (all ones), `a`; elsewhere `b`.
 inline Four Pick(Four mask, Four a, Four b) { return (mask & a) | (~mask & b); }
 
@@ -58,10 +68,11 @@ inline __m128i GeneralPair(__m128i picture, __m128i under, __m128i mod) {
         picture = _mm_shufflehi_epi16(_mm_shufflelo_epi16(picture, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
     const __m128i s = By255(_mm_mullo_epi16(picture, mod));
     const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    // x × 255 / 255 is x, to the bit: premultiplying an opaque pixel leaves it as it is, so every pixel is
+    // premultiplied, and its alpha times 255.
     const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-    const __m128i premultiply = _mm_and_si128(_mm_cmplt_epi16(a, _mm_set1_epi16(255)), colour);
-    const __m128i shown = _mm_or_si128(_mm_and_si128(premultiply, By255(_mm_mullo_epi16(s, a))),
-                                       _mm_andnot_si128(premultiply, s));
+    const __m128i by = _mm_or_si128(_mm_and_si128(a, colour), _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    const __m128i shown = By255(_mm_mullo_epi16(s, by));
     return _mm_add_epi16(shown, By255(_mm_mullo_epi16(_mm_sub_epi16(_mm_set1_epi16(255), a), under)));
 }
 
@@ -94,10 +105,10 @@ inline Four General(Four s, Four d, const Modulation& mod) {
     Four g = By255(((s >> 8) & 255) * mod[1]);
     Four b = By255(((s >> blueShift) & 255) * mod[2]);
     const Four a = By255((s >> 24) * mod[3]);
-    const Four premultiply = reinterpret_cast<Four>(a < 255);
-    r = Pick(premultiply, By255(r * a), r);
-    g = Pick(premultiply, By255(g * a), g);
-    b = Pick(premultiply, By255(b * a), b);
+    // Premultiplied, as an opaque pixel is too: x × 255 / 255 is x, to the bit.
+    r = By255(r * a);
+    g = By255(g * a);
+    b = By255(b * a);
     const Four rest = 255 - a;
     return (a + By255(rest * (d >> 24))) << 24 | (r + By255(rest * ((d >> 16) & 255))) << 16 |
            (g + By255(rest * ((d >> 8) & 255))) << 8 | (b + By255(rest * (d & 255)));
@@ -112,8 +123,7 @@ void Row(const Uint32* src, Uint32* dst, int n, Blend blend) {
     int i = 0;
     for (; i + kLanes <= n; i += kLanes) {
         const Four s = Load(src + i);
-        const Four alpha = s & 0xff000000;
-        if ((alpha[0] | alpha[1] | alpha[2] | alpha[3]) != 0) Store(dst + i, blend(s, Load(dst + i)));
+        if (!Clear(s)) Store(dst + i, blend(s, Load(dst + i)));
     }
     if (i == n) return;
     Uint32 s[kLanes] = {}, d[kLanes] = {};

@@ -15,7 +15,8 @@
 
 // Turned pictures drawn on a 1280 × 720 software target by the painter that blends them into the pixels
 // itself, against the same draws made by SDL (SDL_RenderCopyEx), interleaved draw by draw, at the sizes the
-// game turns: the cutting step's knife, the book's arrow, the green salad's faded bowl. Prints the medians
+// game turns: the cutting step's knife (also drawn scaled, as while it pops in), the book's arrow, the green
+// salad's faded bowl. Prints the medians
 // and their ratio; fails when ours allocates or gives other pixels than SDL's.
 namespace {
 
@@ -27,11 +28,13 @@ constexpr int kW = 1280, kH = 720;
 struct Case {
     const char* name;
     int w, h;
+    float scale;  // drawn at this times the picture's size
     Uint8 alpha;
 };
-constexpr Case kCases[] = {{"knife 120x340", 120, 340, 255},
-                           {"arrow 110x110", 110, 110, 255},
-                           {"salad 388x388, faded", 388, 388, 180}};
+constexpr Case kCases[] = {{"knife 120x340", 120, 340, 1, 255},
+                           {"arrow 110x110", 110, 110, 1, 255},
+                           {"salad 388x388, faded", 388, 388, 1, 180},
+                           {"knife popping, at 0.93", 120, 340, 0.93f, 255}};
 
 // Art as the rasteriser gives it: an opaque rounded body with a soft edge, see-through outside it.
 SurfacePtr Art(int w, int h) {
@@ -82,8 +85,7 @@ int main(int argc, char** argv) {
         const SurfacePtr art = Art(c.w, c.h);
         const TexturePtr sdlTexture = Texture(sdlRenderer.get(), *art);
         const TexturePtr ourTexture = Texture(ourRenderer.get(), *art);
-        // A hair over the picture's size, so that the turn's rounding keeps it drawn unscaled.
-        const QuadPainter::Rect rect{-c.w / 2.0f, -c.h / 2.0f, c.w + 0.01f, c.h + 0.01f};
+        const QuadPainter::Rect rect{-c.w * c.scale / 2, -c.h * c.scale / 2, c.w * c.scale, c.h * c.scale};
         const SDL_Color tint{255, 255, 255, c.alpha};
         using Clock = std::chrono::steady_clock;
         std::vector<double> sdl, ours;

@@ -218,6 +218,58 @@ inline void StretchRow(const Uint32* mixed, const Uint32* firsts, const Uint32* 
         out[x] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(p, p)));
     }
 }
+
+// Columns `skip` to `skip` + `n` of a picture of `width` × `height` stretched to `toWidth` × `toHeight`, a
+// row at a time. Its room, kept by the caller: where each column samples the source (first pixel and the
+// weights of it and the next), the two source rows mixed over the pixels the columns take, the row made.
+class Stretcher {
+public:
+    Stretcher(int width, int height, int toWidth, int toHeight, int skip, int n, std::vector<Uint32>& room)
+        : rows_(height, toHeight), n_(n) {
+        int last = 0, weight = 0;
+        const Sampling columns(width, toWidth);
+        columns.At(skip, first_, weight);
+        columns.At(skip + n - 1, last, weight);
+        taken_ = last + 2 - first_;
+        const auto w = static_cast<std::size_t>(n);
+        // Sixteen bytes of weights a column, eight of a mixed pixel.
+        const std::size_t size = 6 * w + 2 * static_cast<std::size_t>(taken_);
+        if (room.size() < size) room.resize(size);
+        stretched_ = room.data();
+        firsts_ = stretched_ + w;
+        weights_ = firsts_ + w;
+        mixed_ = weights_ + 4 * w;
+        for (int x = 0; x < n; ++x) {
+            int at = 0;
+            columns.At(skip + x, at, weight);
+            firsts_[x] = static_cast<Uint32>(at - first_);
+            const auto next = static_cast<short>(weight), own = static_cast<short>(128 - weight);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(weights_ + 4 * x),
+                             _mm_set_epi16(next, own, next, own, next, own, next, own));
+        }
+    }
+
+    // Stretched row `y` of the picture in `pixels`; valid until the next call.
+    const Uint32* Row(const void* pixels, int pitch, int y) {
+        int top = 0, down = 0;
+        rows_.At(y, top, down);
+        // Rows that sample the source alike (past its ends, say) stretch to the same row.
+        if (top != lastTop_ || down != lastDown_) {
+            const auto* upper = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + top * pitch);
+            const auto* lower = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (top + 1) * pitch);
+            MixRows(upper + first_, lower + first_, taken_, down, mixed_);
+            StretchRow(mixed_, firsts_, weights_, n_, stretched_);
+            lastTop_ = top;
+            lastDown_ = down;
+        }
+        return stretched_;
+    }
+
+private:
+    Sampling rows_;
+    int n_, first_ = 0, taken_ = 0, lastTop_ = -1, lastDown_ = -1;
+    Uint32 *stretched_ = nullptr, *firsts_ = nullptr, *weights_ = nullptr, *mixed_ = nullptr;
+};
 #endif
 
 void BlendRow(const Uint32* src, Uint32* dst, int n, bool abgr, const Modulation& mod, CopyRounding rounding) {
@@ -285,45 +337,12 @@ bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixel
         inside.w != to.w || inside.h != to.h)
         return false;
     if (!SDL_IntersectRect(&part, &to, &drawn)) return true;
-    // Where each column samples the source (first pixel and the weights of it and the next), the source
-    // pixels the columns take, the two rows mixed over those, the stretched row: all in `row`.
-    int first = 0, weight = 0, last = 0;
-    const Sampling columns(width, to.w), rows(height, to.h);
-    columns.At(drawn.x - to.x, first, weight);
-    columns.At(drawn.x - to.x + drawn.w - 1, last, weight);
-    const int taken = last + 2 - first;
-    const auto w = static_cast<std::size_t>(drawn.w);
-    // Sixteen bytes of weights a column, eight of a mixed pixel.
-    const std::size_t size = 6 * w + 2 * static_cast<std::size_t>(taken);
-    if (row.size() < size) row.resize(size);
-    Uint32* stretched = row.data();
-    Uint32* firsts = stretched + w;
-    Uint32* weights = firsts + w;
-    Uint32* mixed = weights + 4 * w;
-    for (int x = 0; x < drawn.w; ++x) {
-        int at = 0;
-        columns.At(drawn.x - to.x + x, at, weight);
-        firsts[x] = static_cast<Uint32>(at - first);
-        const auto next = static_cast<short>(weight), own = static_cast<short>(128 - weight);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(weights + 4 * x),
-                         _mm_set_epi16(next, own, next, own, next, own, next, own));
-    }
+    Stretcher stretcher(width, height, to.w, to.h, drawn.x - to.x, drawn.w, row);
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
     const Modulation mods = ModulationOf(mod);
     const bool abgr = format == SDL_PIXELFORMAT_ABGR8888;
-    int lastTop = -1, lastDown = -1;
     for (int y = drawn.y - to.y; y < drawn.y - to.y + drawn.h; ++y) {
-        int top = 0, down = 0;
-        rows.At(y, top, down);
-        // Rows that sample the source alike (past its ends, say) stretch to the same row.
-        if (top != lastTop || down != lastDown) {
-            const auto* upper = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + top * pitch);
-            const auto* lower = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (top + 1) * pitch);
-            MixRows(upper + first, lower + first, taken, down, mixed);
-            StretchRow(mixed, firsts, weights, drawn.w, stretched);
-            lastTop = top;
-            lastDown = down;
-        }
+        const Uint32* stretched = stretcher.Row(pixels, pitch, y);
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + (to.y + y) * target.pitch) + drawn.x;
         BlendRow(stretched, dst, drawn.w, abgr, mods, rounding);
     }
@@ -333,6 +352,22 @@ bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixel
     // Elsewhere SDL's stretch takes other arithmetic (NEON's, or its plain C): SDL draws it.
     (void)target, (void)clip, (void)pixels, (void)pitch, (void)format, (void)width, (void)height, (void)to,
         (void)part, (void)mod, (void)rounding, (void)row;
+    return false;
+#endif
+}
+
+bool StretchPicture(const void* pixels, int pitch, int width, int height, int w, int h, std::vector<Uint32>& out,
+                    std::vector<Uint32>& room) {
+#if defined(__SSE2__)
+    if (width < 2 || height < 2 || w < 1 || h < 1) return false;
+    const auto rowSize = static_cast<std::size_t>(w);
+    if (out.size() < rowSize * static_cast<std::size_t>(h)) out.resize(rowSize * static_cast<std::size_t>(h));
+    Stretcher stretcher(width, height, w, h, 0, w, room);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.data() + static_cast<std::size_t>(y) * rowSize, stretcher.Row(pixels, pitch, y), rowSize * 4);
+    return true;
+#else
+    (void)pixels, (void)pitch, (void)width, (void)height, (void)w, (void)h, (void)out, (void)room;
     return false;
 #endif
 }

@@ -41,4 +41,11 @@ bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixel
                     int width, int height, const SDL_Rect& to, const SDL_Rect& part, SDL_Color mod,
                     CopyRounding rounding, std::vector<Uint32>& row);
 
+// The whole picture (`width` × `height`, two pixels each way at least) stretched over `w` × `h` pixels of
+// `out`, row after row, with SDL's linear filter as BlendStretched takes it: what SDL's scaled blit of it
+// into a surface of its own gives. False, touching nothing, where SDL takes other arithmetic. `out` grows
+// to the picture's size; `room`: what the stretch works in, kept by the caller as well.
+bool StretchPicture(const void* pixels, int pitch, int width, int height, int w, int h, std::vector<Uint32>& out,
+                    std::vector<Uint32>& room);
+
 }  // namespace platform::sdl

@@ -125,93 +125,148 @@ inline Uint32 PixelAt(const Uint8* pixels, Sint64 offset) {
     return p;
 }
 
-}  // namespace
+#if defined(__SSE2__)
+// Two pixels of SDL's blend of a picture in the target's own layout, unmodulated, in 16-bit lanes: each
+// channel (picture × alpha >> 8) + (under × (255 - alpha) >> 8), the picture's alpha taken times 255.
+inline __m128i OwnLayoutPair(__m128i s, __m128i d) {
+    const __m128i alpha =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i times = _mm_or_si128(alpha, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    const __m128i rest = _mm_xor_si128(alpha, _mm_set1_epi16(255));
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, times), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d, rest), 8));
+}
 
-bool BlendTurned(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
-                 int width, int height, const SDL_Rect& visible, const TurnedCopy& turn, SDL_Color mod,
-                 CopyRounding rounding, std::vector<Uint32>& row) {
-    if (!Blendable(target, format, rounding) || turn.at.w != width || turn.at.h != height || width < 1 ||
-        height < 1)
-        return false;
-    if (visible.w < 1 || visible.h < 1) return true;
-    const Bounds bounds = TurnedBounds(width, height, turn.angle, turn.centre);
-    const SDL_Rect& box = bounds.box;
-    // The turned surface's top left in the target, and the part of it the clip and the target leave.
-    const int left = turn.at.x + box.x, top = turn.at.y + box.y;
-    const SDL_Rect whole{0, 0, target.w, target.h}, placed{left, top, box.w, box.h};
-    SDL_Rect shown;
-    if (!SDL_IntersectRect(&clip, &whole, &shown) || !SDL_IntersectRect(&placed, &shown, &shown)) return true;
-    if (row.size() < static_cast<std::size_t>(shown.w)) row.resize(static_cast<std::size_t>(shown.w));
-    const auto* source = static_cast<const Uint8*>(pixels);
-    const auto blendRow = [&](int y, Sint64 first, Sint64 last) {
-        if (first <= last)
-            BlendCopy(target, shown, row.data(), static_cast<int>(row.size()) * 4, format,
-                      {0, 0, static_cast<int>(last - first + 1), 1}, left + static_cast<int>(first), top + y,
-                      mod, rounding);
+// SDL's blit of a picture in the target's own layout with its own alpha, unmodulated: its MMX loop, which
+// x86 machines take. A wholly see-through pixel leaves the target as it is, an opaque one replaces it.
+// `swap`: the row is in the other byte order (red and blue the other way round), as SDL's copy of a
+// stretched picture into the target's layout turns it.
+void OwnLayoutRow(const Uint32* src, Uint32* dst, int n, bool swap) {
+    const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(0xff), middle = _mm_set1_epi32(0xff00ff00);
+    const auto block = [&](const Uint32* from, Uint32* to) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+        if (swap)
+            s = _mm_or_si128(_mm_and_si128(s, middle),
+                             _mm_or_si128(_mm_and_si128(_mm_srli_epi32(s, 16), low),
+                                          _mm_slli_epi32(_mm_and_si128(s, low), 16)));
+        const __m128i blended =
+            _mm_packus_epi16(OwnLayoutPair(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                             OwnLayoutPair(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        const __m128i none = _mm_cmpeq_epi32(alpha, zero), whole = _mm_cmpeq_epi32(alpha, low);
+        const __m128i out = _mm_or_si128(_mm_and_si128(whole, s), _mm_andnot_si128(whole, blended));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                         _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, out)));
     };
-    const Sint64 firstColumn = shown.x - left, lastColumn = shown.x + shown.w - 1 - left;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) block(src + i, dst + i);
+    if (i == n) return;
+    Uint32 s[4] = {}, d[4] = {};
+    std::memcpy(s, src + i, static_cast<std::size_t>(n - i) * 4);
+    std::memcpy(d, dst + i, static_cast<std::size_t>(n - i) * 4);
+    block(s, d);
+    std::memcpy(dst + i, d, static_cast<std::size_t>(n - i) * 4);
+}
+#endif
 
-    auto quarters = static_cast<int>(turn.angle / 90);
-    if (quarters == turn.angle / 90) {
-        // A quarter turn moves the pixels: SDL walks the picture with a byte step across and one down.
-        quarters = ((quarters % 4) + 4) % 4;
-        const Sint64 down = turn.mirrored ? -pitch : pitch;
-        Sint64 across = 0, next = 0;
-        int signX = 1, signY = 1;
-        switch (quarters) {
-            case 0:
-                across = 4;
-                next = down - width * across;
-                break;
-            case 1:
-                across = -down;
-                next = 4 - across * height;
-                signY = -1;
-                break;
-            case 2:
-                across = -4;
-                next = -width * across - down;
-                signX = signY = -1;
-                break;
-            default:
-                across = down;
-                next = -across * height - 4;
-                signX = -1;
-                break;
+// A picture to turn: its pixels, layout and see-through margin.
+struct Picture {
+    const Uint8* pixels;
+    int pitch, width, height;
+    SDL_Rect visible;
+};
+
+// How a turned row, made in the picture's layout, reaches the target: through BlendCopy, or SDL's blend of
+// a picture in the target's own layout.
+struct RowBlend {
+    SDL_Surface& target;
+    SDL_Rect shown;  // the part of the target the turned picture may change
+    Uint32 format;
+    SDL_Color mod;
+    CopyRounding rounding;
+    bool ownLayout;
+
+    // `n` pixels of `row` at target pixel (x, y), inside `shown`.
+    void operator()(const Uint32* row, int n, int x, int y) const {
+        if (n < 1) return;
+#if defined(__SSE2__)
+        if (ownLayout) {
+            auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + y * target.pitch) + x;
+            OwnLayoutRow(row, dst, n, format == SDL_PIXELFORMAT_ABGR8888);
+            return;
         }
-        if (turn.mirrored) signY = -signY;
-        Sint64 start = 0;
-        if (signX < 0) start += (width - 1) * 4;
-        if (signY < 0) start += static_cast<Sint64>(height - 1) * pitch;
-        const Sint64 rowStep = box.w * across + next;
-        for (int y = shown.y - top; y < shown.y + shown.h - top; ++y) {
-            const Sint64 at = start + y * rowStep + firstColumn * across;
-            for (Sint64 x = 0; x <= lastColumn - firstColumn; ++x)
-                row[static_cast<std::size_t>(x)] = PixelAt(source, at + x * across);
-            blendRow(y, firstColumn, lastColumn);
-        }
-        return true;
+#endif
+        BlendCopy(target, shown, row, n * 4, format, {0, 0, n, 1}, x, y, mod, rounding);
     }
+};
 
-    // SDL's filtered walk: from each target pixel's centre back into the picture, 16.16 fixed point, its
-    // step across a row the turn's cosine and sine. It mixes four pixels where all four lie in the
-    // picture and leaves the rest see-through; mirrored, the rows are read bottom up.
+// A quarter turn moves the pixels: SDL walks the picture with a byte step across and one down.
+void QuarterTurn(const Picture& p, const SDL_Rect& box, int quarters, bool mirrored, int left, int top,
+                 const RowBlend& blend, std::vector<Uint32>& row) {
+    const Sint64 down = mirrored ? -p.pitch : p.pitch;
+    Sint64 across = 0, next = 0;
+    int signX = 1, signY = 1;
+    switch (quarters) {
+        case 0:
+            across = 4;
+            next = down - p.width * across;
+            break;
+        case 1:
+            across = -down;
+            next = 4 - across * p.height;
+            signY = -1;
+            break;
+        case 2:
+            across = -4;
+            next = -p.width * across - down;
+            signX = signY = -1;
+            break;
+        default:
+            across = down;
+            next = -across * p.height - 4;
+            signX = -1;
+            break;
+    }
+    if (mirrored) signY = -signY;
+    Sint64 start = 0;
+    if (signX < 0) start += (p.width - 1) * 4;
+    if (signY < 0) start += static_cast<Sint64>(p.height - 1) * p.pitch;
+    const Sint64 rowStep = box.w * across + next;
+    const SDL_Rect& shown = blend.shown;
+    const int first = shown.x - left;
+    for (int y = shown.y - top; y < shown.y + shown.h - top; ++y) {
+        const Sint64 at = start + y * rowStep + first * across;
+        for (int x = 0; x < shown.w; ++x)
+            row[static_cast<std::size_t>(x)] = PixelAt(p.pixels, at + x * across);
+        blend(row.data(), shown.w, shown.x, top + y);
+    }
+}
+
+// SDL's filtered walk: from each target pixel's centre back into the picture, 16.16 fixed point, its step
+// across a row the turn's cosine and sine. It mixes four pixels where all four lie in the picture and leaves
+// the rest see-through; mirrored, the rows are read bottom up.
+void FilteredTurn(const Picture& p, const Bounds& bounds, const TurnedCopy& turn, int left, int top,
+                  const RowBlend& blend, std::vector<Uint32>& row) {
+    const SDL_Rect& box = bounds.box;
+    const SDL_Rect& shown = blend.shown;
     const int isin = static_cast<int>(bounds.sine * 65536.0),
               icos = static_cast<int>(bounds.cosine * 65536.0);
     const int cx = static_cast<int>(turn.centre.x * 65536.0), cy = static_cast<int>(turn.centre.y * 65536.0);
-    const int lastY = height - 1;
+    const int lastY = p.height - 1;
+    const SDL_Rect& v = p.visible;
+    // Columns and rows whose pixel and the next are not both in the see-through margin.
+    const int fromColumn = std::max(0, v.x - 1), toColumn = std::min(p.width - 2, v.x + v.w - 1);
+    const int fromRow = std::max(0, v.y - 1), toRow = std::min(p.height - 2, v.y + v.h - 1);
     for (int y = shown.y - top; y < shown.y + shown.h - top; ++y) {
         const double fromX = box.x + 0 + 0.5 - turn.centre.x;
         const double fromY = box.y + y + 0.5 - turn.centre.y;
         const int sdx = static_cast<int>((icos * fromX - isin * fromY) + cx - kHalf);
         const int sdy = static_cast<int>((isin * fromX + icos * fromY) + cy - kHalf);
-        // The columns whose four pixels all lie in the picture and not all in its see-through margin (those
+        // The target pixels whose four picture pixels all lie in the picture and not all in its margin (those
         // come out wholly see-through and leave the target as it is): a span, as both walks are straight.
-        Sint64 first = firstColumn, last = lastColumn;
-        Within(sdx, icos, std::max(0, visible.x - 1), std::min(width - 2, visible.x + visible.w - 1), first,
-               last);
-        const int fromRow = std::max(0, visible.y - 1),
-                  toRow = std::min(height - 2, visible.y + visible.h - 1);
+        Sint64 first = shown.x - left, last = shown.x + shown.w - 1 - left;
+        Within(sdx, icos, fromColumn, toColumn, first, last);
         if (turn.mirrored)
             Within(sdy, isin, lastY - toRow, lastY - fromRow, first, last);
         else
@@ -222,13 +277,59 @@ bool BlendTurned(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, 
         for (Sint64 x = first; x <= last; ++x, sx += icos, sy += isin) {
             const int dx = sx >> 16;
             const int dy = turn.mirrored ? lastY - (sy >> 16) : sy >> 16;
-            const Uint8* at = source + static_cast<Sint64>(dy) * pitch + dx * 4;
+            const Uint8* at = p.pixels + static_cast<Sint64>(dy) * p.pitch + dx * 4;
             // Mirrored, the row below is mixed as the upper one.
-            *out++ = turn.mirrored ? Mix(at + pitch, at, sx & 0xffff, sy & 0xffff)
-                                   : Mix(at, at + pitch, sx & 0xffff, sy & 0xffff);
+            *out++ = turn.mirrored ? Mix(at + p.pitch, at, sx & 0xffff, sy & 0xffff)
+                                   : Mix(at, at + p.pitch, sx & 0xffff, sy & 0xffff);
         }
-        blendRow(y, first, last);
+        blend(row.data(), static_cast<int>(last - first + 1), left + static_cast<int>(first), top + y);
     }
+}
+
+}  // namespace
+
+bool BlendTurned(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
+                 int width, int height, const SDL_Rect& visible, const TurnedCopy& turn, SDL_Color mod,
+                 CopyRounding rounding, TurnRoom& room) {
+    const bool scaled = turn.at.w != width || turn.at.h != height;
+    // Plain, SDL blends a picture in the target's layout, and a stretched one (it stretches into the
+    // target's layout), its own way; tinted or faded, with its general blend either way.
+    const bool ownLayout = rounding == CopyRounding::Fast && (scaled || format == SDL_PIXELFORMAT_ARGB8888);
+#if !defined(__SSE2__)
+    if (ownLayout) return false;  // SDL's blend there is NEON's or its plain C
+#endif
+    if (target.format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        (format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_ARGB8888) ||
+        (!ownLayout && !Blendable(target, format, rounding)) || width < 1 || height < 1 || turn.at.w < 1 ||
+        turn.at.h < 1)
+        return false;
+    if (!scaled && (visible.w < 1 || visible.h < 1)) return true;
+    // Drawn at another size, SDL stretches the whole picture to that size first and turns the stretched one.
+    Picture picture{static_cast<const Uint8*>(pixels), pitch, width, height, visible};
+    if (scaled) {
+        if (!StretchPicture(pixels, pitch, width, height, turn.at.w, turn.at.h, room.picture, room.row)) return false;
+        picture = {reinterpret_cast<const Uint8*>(room.picture.data()),
+                   turn.at.w * 4,
+                   turn.at.w,
+                   turn.at.h,
+                   {0, 0, turn.at.w, turn.at.h}};
+    }
+    const Bounds bounds = TurnedBounds(picture.width, picture.height, turn.angle, turn.centre);
+    // The turned surface's top left in the target, and the part of it the clip and the target leave.
+    const int left = turn.at.x + bounds.box.x, top = turn.at.y + bounds.box.y;
+    const SDL_Rect whole{0, 0, target.w, target.h}, placed{left, top, bounds.box.w, bounds.box.h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&clip, &whole, &shown) || !SDL_IntersectRect(&placed, &shown, &shown)) return true;
+    if (room.row.size() < static_cast<std::size_t>(shown.w))
+        room.row.resize(static_cast<std::size_t>(shown.w));
+    if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
+    const RowBlend blend{target, shown, format, mod, rounding, ownLayout};
+    auto quarters = static_cast<int>(turn.angle / 90);
+    if (quarters == turn.angle / 90)
+        QuarterTurn(picture, bounds.box, ((quarters % 4) + 4) % 4, turn.mirrored, left, top, blend, room.row);
+    else
+        FilteredTurn(picture, bounds, turn, left, top, blend, room.row);
+    if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
     return true;
 }
 

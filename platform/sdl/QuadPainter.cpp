@@ -7,7 +7,6 @@
 
 #include "platform/sdl/BlendCopy.h"
 #include "platform/sdl/BlendFill.h"
-#include "platform/sdl/BlendTurned.h"
 #include "platform/sdl/PixelPieces.h"
 #include "platform/sdl/TextureLook.h"
 
@@ -254,7 +253,7 @@ bool QuadPainter::Turn(const Command& c) {
     const TextureLook* look = TextureLook::Of(c.texture);
     const SDL_Rect visible = look ? look->visible : SDL_Rect{0, 0, width, height};
     const bool done = BlendTurned(*pixels_, clip, pixels, pitch, format, width, height, visible, turn, c.tint,
-                                  plain ? CopyRounding::Fast : CopyRounding::General, stretchedRow_);
+                                  plain ? CopyRounding::Fast : CopyRounding::General, turnRoom_);
     SDL_UnlockTexture(c.texture);
     return done;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/sdl/Affine2.h"
+#include "platform/sdl/BlendTurned.h"
 
 namespace platform::sdl {
 
@@ -92,7 +93,8 @@ private:
     std::vector<SDL_Rect> covered_;    // by command
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<Uint32> stretchedRow_;  // one row of a stretched or turned picture, before it is blended
+    std::vector<Uint32> stretchedRow_;  // one row of a stretched picture, before it is blended
+    TurnRoom turnRoom_;
 };
 
 }  // namespace platform::sdl

@@ -17,6 +17,7 @@ using namespace platform::sdl;
 namespace {
 
 constexpr int kW = 256, kH = 192;
+constexpr Uint32 kAbgr = SDL_PIXELFORMAT_ABGR8888, kArgb = SDL_PIXELFORMAT_ARGB8888;
 
 // Every value of every channel under the picture, alpha too.
 SurfacePtr Under() {
@@ -81,7 +82,7 @@ protected:
 
     SurfacePtr under_, sdl_, ours_;
     RendererPtr sdlRenderer_, ourRenderer_;
-    std::vector<Uint32> row_;
+    TurnRoom room_;
 };
 
 const double kAngles[] = {0, 90, -90, 180, 45, -135, 30, 0.004, 89.99, 179.5, -0.7, 12.5, 200.25, -71.3};
@@ -103,38 +104,34 @@ TEST_F(BlendTurnedTest, ATurnedPictureIsWhatSdlsOwnTurnedCopyGives) {
         bool clipped;
     };
     const SDL_Color plain{255, 255, 255, 255};
+    const SDL_Color tinted{90, 200, 30, 254}, faded{255, 255, 255, 100};
+    // clang-format off
     const Case cases[] = {
-        {"plain", SDL_PIXELFORMAT_ABGR8888, 40, 30, plain, {100.3f, 80.6f, 40.4f, 30.7f}, false},
-        {"faded", SDL_PIXELFORMAT_ABGR8888, 40, 30, {255, 255, 255, 100}, {100, 80, 40, 30}, false},
-        {"tinted and faded",
-         SDL_PIXELFORMAT_ABGR8888,
-         40,
-         30,
-         {90, 200, 30, 254},
-         {60.5f, 70.2f, 40.9f, 30.1f},
-         false},
-        {"in the target's layout, tinted",
-         SDL_PIXELFORMAT_ARGB8888,
-         40,
-         30,
-         {90, 200, 30, 77},
-         {100, 80, 40, 30},
-         false},
-        {"square, odd", SDL_PIXELFORMAT_ABGR8888, 33, 33, plain, {120.5f, 90.5f, 33.5f, 33.5f}, false},
-        {"tall and thin", SDL_PIXELFORMAT_ABGR8888, 7, 50, plain, {30.2f, 40.9f, 7.3f, 50.2f}, false},
-        {"two pixels", SDL_PIXELFORMAT_ABGR8888, 2, 2, {255, 255, 255, 200}, {50, 50, 2, 2}, false},
-        {"one pixel wide", SDL_PIXELFORMAT_ABGR8888, 1, 5, plain, {50, 50, 1, 5}, false},
-        {"over the top left", SDL_PIXELFORMAT_ABGR8888, 40, 30, plain, {-15.5f, -12.2f, 40, 30}, false},
-        {"over the bottom right, faded",
-         SDL_PIXELFORMAT_ABGR8888,
-         40,
-         30,
-         {255, 255, 255, 100},
-         {236.7f, 170.1f, 40, 30},
-         false},
-        {"clipped", SDL_PIXELFORMAT_ABGR8888, 40, 30, plain, {40, 30, 40, 30}, true},
-        {"clipped, tinted", SDL_PIXELFORMAT_ABGR8888, 40, 30, {200, 7, 99, 254}, {40, 30, 40, 30}, true},
+        {"plain", kAbgr, 40, 30, plain, {100.3f, 80.6f, 40.4f, 30.7f}, false},
+        {"faded", kAbgr, 40, 30, faded, {100, 80, 40, 30}, false},
+        {"tinted and faded", kAbgr, 40, 30, tinted, {60.5f, 70.2f, 40.9f, 30.1f}, false},
+        {"in the target's layout, tinted", kArgb, 40, 30, {90, 200, 30, 77}, {100, 80, 40, 30}, false},
+        {"in the target's layout, plain", kArgb, 40, 30, plain, {100.3f, 80.6f, 40.4f, 30.7f}, false},
+        {"square, odd", kAbgr, 33, 33, plain, {120.5f, 90.5f, 33.5f, 33.5f}, false},
+        {"tall and thin", kAbgr, 7, 50, plain, {30.2f, 40.9f, 7.3f, 50.2f}, false},
+        {"two pixels", kAbgr, 2, 2, {255, 255, 255, 200}, {50, 50, 2, 2}, false},
+        {"one pixel wide", kAbgr, 1, 5, plain, {50, 50, 1, 5}, false},
+        {"over the top left", kAbgr, 40, 30, plain, {-15.5f, -12.2f, 40, 30}, false},
+        {"over the bottom right, faded", kAbgr, 40, 30, faded, {236.7f, 170.1f, 40, 30}, false},
+        {"clipped", kAbgr, 40, 30, plain, {40, 30, 40, 30}, true},
+        {"clipped, tinted", kAbgr, 40, 30, {200, 7, 99, 254}, {40, 30, 40, 30}, true},
+        // Drawn at another size, SDL stretches the picture first: a hair under its size is one pixel less.
+        {"a hair under its size", kAbgr, 40, 30, plain, {100.3f, 80.6f, 39.9999f, 29.9999f}, false},
+        {"scaled up", kAbgr, 40, 30, plain, {90.5f, 70.7f, 57.3f, 41.6f}, false},
+        {"scaled down, faded", kAbgr, 40, 30, faded, {100.5f, 80.2f, 23, 17}, false},
+        {"scaled one way only, tinted", kAbgr, 40, 30, tinted, {100, 80, 40, 45}, false},
+        {"scaled in the target's layout, plain", kArgb, 40, 30, plain, {100, 80, 61, 29}, false},
+        {"scaled in the target's layout, tinted", kArgb, 40, 30, tinted, {100, 80, 61, 29}, false},
+        {"scaled to a few pixels", kAbgr, 40, 30, plain, {100, 80, 3, 2}, false},
+        {"scaled, over the top left", kAbgr, 40, 30, plain, {-20.5f, -15.2f, 50, 33}, false},
+        {"scaled, clipped", kAbgr, 40, 30, plain, {40, 30, 47, 35}, true},
     };
+    // clang-format on
     const SDL_Rect clip{52, 41, 25, 17};
     for (const Case& c : cases) {
         const SurfacePtr art = Art(c.w, c.h, c.format);
@@ -159,7 +156,7 @@ TEST_F(BlendTurnedTest, ATurnedPictureIsWhatSdlsOwnTurnedCopyGives) {
                                       angle,
                                       mirrored};
                 ASSERT_TRUE(BlendTurned(*ours_, target, art->pixels, art->pitch, c.format, c.w, c.h, visible,
-                                        turn, c.tint, rounding, row_))
+                                        turn, c.tint, rounding, room_))
                     << c.name;
                 EXPECT_EQ(Differences(*sdl_, *ours_), "")
                     << c.name << ", " << angle << " degrees" << (mirrored ? ", mirrored" : "");
@@ -168,22 +165,23 @@ TEST_F(BlendTurnedTest, ATurnedPictureIsWhatSdlsOwnTurnedCopyGives) {
 }
 
 TEST_F(BlendTurnedTest, WhatItDoesNotTakeIsLeftUntouched) {
-    const SurfacePtr art = Art(40, 30, SDL_PIXELFORMAT_ABGR8888);
-    const SurfacePtr ownLayout = Art(40, 30, SDL_PIXELFORMAT_ARGB8888);
+    const SurfacePtr art = Art(40, 30, kAbgr);
     const SurfacePtr otherLayout = Art(40, 30, SDL_PIXELFORMAT_RGBA8888);
-    const TurnedCopy turn{{100, 80, 40, 30}, {20, 15}, 30, false};
-    const TurnedCopy scaled{{100, 80, 41, 30}, {20.5f, 15}, 30, false};
+    const SurfacePtr thin = Art(1, 30, kAbgr);
     const SDL_Rect all{0, 0, kW, kH}, picture{0, 0, 40, 30};
     const SDL_Color plain{255, 255, 255, 255};
+    const TurnedCopy turn{{100, 80, 40, 30}, {20, 15}, 30, false};
     Reset();
-    // Scaled, SDL stretches the picture first; the target's own layout plain is another blend of SDL's.
-    EXPECT_FALSE(BlendTurned(*ours_, all, art->pixels, art->pitch, SDL_PIXELFORMAT_ABGR8888, 40, 30, picture,
-                             scaled, plain, CopyRounding::Fast, row_));
-    EXPECT_FALSE(BlendTurned(*ours_, all, ownLayout->pixels, ownLayout->pitch, SDL_PIXELFORMAT_ARGB8888, 40,
-                             30, picture, turn, plain, CopyRounding::Fast, row_));
     EXPECT_FALSE(BlendTurned(*ours_, all, otherLayout->pixels, otherLayout->pitch, SDL_PIXELFORMAT_RGBA8888,
-                             40, 30, picture, turn, {9, 9, 9, 9}, CopyRounding::General, row_));
+                             40, 30, picture, turn, {9, 9, 9, 9}, CopyRounding::General, room_));
+    // SDL stretches a picture one pixel across its own way.
+    const TurnedCopy widened{{100, 80, 3, 30}, {1.5f, 15}, 30, false};
+    EXPECT_FALSE(BlendTurned(*ours_, all, thin->pixels, thin->pitch, kAbgr, 1, 30, {0, 0, 1, 30}, widened,
+                             plain, CopyRounding::Fast, room_));
     EXPECT_EQ(Differences(*under_, *ours_), "");
+    const SurfacePtr otherTarget(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, kAbgr));
+    EXPECT_FALSE(BlendTurned(*otherTarget, all, art->pixels, art->pitch, kAbgr, 40, 30, picture, turn, plain,
+                             CopyRounding::Fast, room_));
 }
 
 // Through the painter, as the scene draws: a turn and a mirror from the map, the rectangle between pixels,

@@ -47,8 +47,11 @@ void DrawVideo(const ads::AdService& ads, ScreenPainter& p, Vector2 screen, cons
         p.Text({0, screen.y * 0.45f, screen.x, 60}, "The end", font, 40, kBadge, Align::MiddleCenter);
     } else {
         const double left = std::max(0.0, config.videoLength - ads.VideoElapsed());
-        p.Text({0, screen.y * 0.45f, screen.x, 60}, std::to_string(static_cast<int>(std::ceil(left))), font,
-               40, kInk, Align::MiddleCenter);
+        const int seconds = static_cast<int>(std::ceil(left));
+        const GuiRect count{0, screen.y * 0.45f, screen.x, 60};
+        p.Text(count, std::to_string(seconds), font, 40, kInk, Align::MiddleCenter);
+        // The next number is made ahead, so the count goes on without a frame of nothing between.
+        if (seconds > 1) p.Prepare(count, std::to_string(seconds - 1), font, 40, Align::MiddleCenter);
         const GuiRect bar{kMargin * 4, screen.y - kMargin * 4, screen.x - kMargin * 8, 14};
         const float done =
             config.videoLength > 0

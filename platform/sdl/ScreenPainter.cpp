@@ -32,6 +32,15 @@ void ScreenPainter::Outline(const GuiRect& rect, Color color, float thickness) {
     Fill({rect.x + rect.width - t, rect.y + t, t, rect.height - 2 * t}, color);
 }
 
+int ScreenPainter::PixelSize(float size) const { return static_cast<int>(std::lround(size * letterbox_.scale())); }
+
+void ScreenPainter::Prepare(const GuiRect& rect, std::string_view text, const std::string& fontPath, float size,
+                            GUIStyle::Alignment alignment) {
+    if (fontPath.empty()) return;
+    text_.Prepare(fontPath, PixelSize(size), text, static_cast<int>(std::lround(ToWindow(rect).w)),
+                  static_cast<TextCache::Align>(static_cast<int>(alignment) % 3));
+}
+
 void ScreenPainter::Text(const GuiRect& rect, std::string_view text, const std::string& fontPath, float size,
                          Color color, GUIStyle::Alignment alignment) {
     if (fontPath.empty()) return;
@@ -39,7 +48,7 @@ void ScreenPainter::Text(const GuiRect& rect, std::string_view text, const std::
     const int column = anchor % 3, row = anchor / 3;
     const SDL_FRect box = ToWindow(rect);
     const TextCache::Image image =
-        text_.Get(fontPath, static_cast<int>(std::lround(size * letterbox_.scale())), text,
+        text_.Get(fontPath, PixelSize(size), text,
                   static_cast<int>(std::lround(box.w)), static_cast<TextCache::Align>(column));
     if (!image.texture) return;
     const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);

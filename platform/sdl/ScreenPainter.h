@@ -29,8 +29,13 @@ public:
     void Text(const GuiRect& rect, std::string_view text, const std::string& fontPath, float size,
               Color color, GUIStyle::Alignment alignment);
 
+    // Asks for a text a coming frame will draw at the same place (see TextCache::Prepare).
+    void Prepare(const GuiRect& rect, std::string_view text, const std::string& fontPath, float size,
+                 GUIStyle::Alignment alignment);
+
 private:
     SDL_FRect ToWindow(const GuiRect& rect) const;
+    int PixelSize(float size) const;
 
     SDL_Renderer* renderer_;
     TextCache& text_;

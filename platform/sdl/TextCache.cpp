@@ -57,6 +57,13 @@ TextCache::Image TextCache::Render(const std::string& fontPath, int pixelSize, s
     return {stored.texture.get(), stored.width, stored.height, pixelSize};
 }
 
+void TextCache::Prepare(const std::string& fontPath, int pixelSize, std::string_view text, int wrapWidth,
+                        Align align) {
+    if (!worker_ || !budget_.limited() || text.empty() || pixelSize <= 0) return;
+    const KeyView key{fontPath, pixelSize, wrapWidth, static_cast<int>(align), text};
+    if (!images_.Find(key)) Post(key, false);
+}
+
 void TextCache::Post(const KeyView& key, bool settled) {
     if (const auto it = pending_.find(key); it != pending_.end()) {
         it->second = it->second || settled;

@@ -53,6 +53,9 @@ public:
     Image GetMoving(const std::string& fontPath, int pixelSize, std::string_view text, Align align, int restSize,
                     int restWrap, bool render = true);
 
+    // Asks for a string a coming frame will draw (a countdown's next number), so that it is there by then:
+    // in a running frame with a worker it goes on its way unless it is rendered already. Draws nothing.
+    void Prepare(const std::string& fontPath, int pixelSize, std::string_view text, int wrapWidth, Align align);
     // Only what is there already: the rendering of the string nearest `pixelSize` in size, or none.
     Image GetExisting(const std::string& fontPath, int pixelSize, std::string_view text, Align align);
 

@@ -106,6 +106,38 @@ TEST_F(FrameRendererTest, ARewardedVideoCountsDownAndOffersCloseOnlyAfterFiveSec
     EXPECT_TRUE(Near(PixelAt(later, cx, cy), kWhite));
 }
 
+// In a running game's frames the video's next number is made ahead: the count goes from one to the next
+// in one frame, never through a frame without a number.
+TEST_F(FrameRendererTest, AVideosCountdownHasItsNextNumberReady) {
+    RunningFrame running;
+    sdl::FrameRenderer& frame = *running.frame;
+    const auto& video = engine_.ads.RewardedVideo();
+    video->LoadAd(ads::AdRequest(), "video");
+    engine_.ads.Update(5);
+    video->Show();
+    ASSERT_EQ(engine_.ads.Showing(), ads::FullScreenAd::RewardedVideo);
+    const auto count = [&] {
+        frame.Draw(engine_);
+        SDL_RenderPresent(running.renderer);
+        std::vector<Uint8> lit;
+        for (int y = 324; y < 384; ++y)
+            for (int x = 560; x < 720; ++x) lit.push_back(PixelAt(*running.target, x, y).r > 128);
+        return lit;
+    };
+    engine_.ads.Update(0.5);
+    for (int i = 0; i < 3; ++i) {
+        count();
+        frame.LetRastersCatchUp(60000);
+    }
+    const std::vector<Uint8> before = count();
+    ASSERT_TRUE(frame.LastFrameComplete());
+    frame.LetRastersCatchUp(60000);
+    engine_.ads.Update(1);  // a second on: the next number
+    const std::vector<Uint8> next = count();
+    EXPECT_NE(next, before);
+    EXPECT_NE(next, std::vector<Uint8>(next.size(), 0));
+}
+
 TEST_F(FrameRendererTest, TheDebugGuiIsDrawnOverEverything) {
     DebugGui& gui = engine_.gui;
     gui.BeginFrame();

@@ -54,9 +54,10 @@ public:
     // (the autoplay bot in a page). The pointer is the driver's meanwhile: pending input is dropped.
     void Show();
     // Ends the drawing for a process that ends next without taking SDL down (the windowed front end's
-    // quit): the raster worker finishes the raster it is making, so none is left half written in the
-    // raster store, and stops. The window, its renderer and the sound device stay, for the system to free
-    // with the process; the engine may be destroyed before the app. Nothing of the app may be called after.
+    // quit): the raster and text workers finish what they are making, so no raster is left half written
+    // in the raster store, and stop. The window, its renderer and the sound device stay, for the system to
+    // free with the process; the engine may be destroyed before the app. Nothing of the app may be called
+    // after.
     void Leave();
 
 private:

@@ -36,7 +36,8 @@ constexpr Case kCases[] = {{"knife 120x340", 120, 340, 1, 255},
                            {"salad 388x388, faded", 388, 388, 1, 180},
                            {"knife popping, at 0.93", 120, 340, 0.93f, 255}};
 
-// Art as the rasteriser gives it: an opaque rounded body with a soft edge, see-through outside it.
+// Art as the rasteriser gives it: an opaque rounded body in bands of flat colour with a soft edge,
+// see-through outside it.
 SurfacePtr Art(int w, int h) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888));
     for (int y = 0; y < h; ++y)
@@ -44,8 +45,8 @@ SurfacePtr Art(int w, int h) {
             const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
             const double edge = (1 - std::sqrt(dx * dx * dx * dx + dy * dy * dy * dy)) * std::min(w, h) / 2;
             const int a = std::clamp(static_cast<int>(edge * 255), 0, 255);
-            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
-                SDL_MapRGBA(s->format, (x * 5) % 256, (y * 3) % 256, 120, static_cast<Uint8>(a));
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(
+                s->format, y / 24 % 2 ? 230 : 90, y / 24 % 3 ? 180 : 40, 120, static_cast<Uint8>(a));
         }
     return s;
 }

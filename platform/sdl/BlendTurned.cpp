@@ -279,8 +279,15 @@ void FilteredTurn(const Picture& p, const Bounds& bounds, const TurnedCopy& turn
             const int dy = turn.mirrored ? lastY - (sy >> 16) : sy >> 16;
             const Uint8* at = p.pixels + static_cast<Sint64>(dy) * p.pitch + dx * 4;
             // Mirrored, the row below is mixed as the upper one.
-            *out++ = turn.mirrored ? Mix(at + p.pitch, at, sx & 0xffff, sy & 0xffff)
-                                   : Mix(at, at + p.pitch, sx & 0xffff, sy & 0xffff);
+            const Uint8* upper = turn.mirrored ? at + p.pitch : at;
+            const Uint8* lower = turn.mirrored ? at : at + p.pitch;
+            Uint64 above, below;
+            std::memcpy(&above, upper, sizeof above);
+            std::memcpy(&below, lower, sizeof below);
+            // Four pixels alike (inside a shape's fill, or around it) mix to themselves.
+            const bool alike =
+                above == below && static_cast<Uint32>(above) == static_cast<Uint32>(above >> 32);
+            *out++ = alike ? static_cast<Uint32>(above) : Mix(upper, lower, sx & 0xffff, sy & 0xffff);
         }
         blend(row.data(), static_cast<int>(last - first + 1), left + static_cast<int>(first), top + y);
     }
@@ -307,7 +314,8 @@ bool BlendTurned(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, 
     // Drawn at another size, SDL stretches the whole picture to that size first and turns the stretched one.
     Picture picture{static_cast<const Uint8*>(pixels), pitch, width, height, visible};
     if (scaled) {
-        if (!StretchPicture(pixels, pitch, width, height, turn.at.w, turn.at.h, room.picture, room.row)) return false;
+        if (!StretchPicture(pixels, pitch, width, height, turn.at.w, turn.at.h, room.picture, room.row))
+            return false;
         picture = {reinterpret_cast<const Uint8*>(room.picture.data()),
                    turn.at.w * 4,
                    turn.at.w,

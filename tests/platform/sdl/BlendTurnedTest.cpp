@@ -29,17 +29,19 @@ SurfacePtr Under() {
     return s;
 }
 
-// A pattern through every alpha, 0 and 255 included, each pixel unlike its neighbours, with a margin wholly
-// see-through on two sides: a wrong sample, a wrong mix or a wrong blend shows in it.
-SurfacePtr Art(int w, int h, Uint32 format) {
+// A pattern through every alpha, 0 and 255 included, each pixel unlike its neighbours (or each `block` ×
+// `block` square alike, as a shape's fill is), with a margin wholly see-through on two sides: a wrong sample,
+// a wrong mix or a wrong blend shows in it.
+SurfacePtr Art(int w, int h, Uint32 format, int block = 1) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool margin = (x < 3 && w > 8) || (y > h - 4 && h > 8);
+            const int u = x / block, v = y / block;
             const SDL_Rect px{x, y, 1, 1};
             SDL_FillRect(s.get(), &px,
-                         SDL_MapRGBA(s->format, (x * 37) % 256, (y * 53) % 256, (x * y * 11) % 256,
-                                     margin ? 0 : (x * 7 + y * 40) % 256));
+                         SDL_MapRGBA(s->format, (u * 37) % 256, (v * 53) % 256, (u * v * 11) % 256,
+                                     margin ? 0 : (u * 7 + v * 40) % 256));
         }
     return s;
 }
@@ -102,6 +104,7 @@ TEST_F(BlendTurnedTest, ATurnedPictureIsWhatSdlsOwnTurnedCopyGives) {
         SDL_Color tint;
         SDL_FRect dst;  // as the game hands it to SDL: between pixels, a fraction over the picture's size
         bool clipped;
+        int block = 1;
     };
     const SDL_Color plain{255, 255, 255, 255};
     const SDL_Color tinted{90, 200, 30, 254}, faded{255, 255, 255, 100};
@@ -120,6 +123,9 @@ TEST_F(BlendTurnedTest, ATurnedPictureIsWhatSdlsOwnTurnedCopyGives) {
         {"over the bottom right, faded", kAbgr, 40, 30, faded, {236.7f, 170.1f, 40, 30}, false},
         {"clipped", kAbgr, 40, 30, plain, {40, 30, 40, 30}, true},
         {"clipped, tinted", kAbgr, 40, 30, {200, 7, 99, 254}, {40, 30, 40, 30}, true},
+        {"in squares of one colour", kAbgr, 40, 30, plain, {100.3f, 80.6f, 40.4f, 30.7f}, false, 5},
+        {"in squares of one colour, faded", kAbgr, 40, 30, faded, {100, 80, 40, 30}, false, 4},
+        {"in squares of one colour, scaled", kAbgr, 40, 30, plain, {90.5f, 70.7f, 57.3f, 41.6f}, false, 6},
         // Drawn at another size, SDL stretches the picture first: a hair under its size is one pixel less.
         {"a hair under its size", kAbgr, 40, 30, plain, {100.3f, 80.6f, 39.9999f, 29.9999f}, false},
         {"scaled up", kAbgr, 40, 30, plain, {90.5f, 70.7f, 57.3f, 41.6f}, false},
@@ -134,7 +140,7 @@ TEST_F(BlendTurnedTest, ATurnedPictureIsWhatSdlsOwnTurnedCopyGives) {
     // clang-format on
     const SDL_Rect clip{52, 41, 25, 17};
     for (const Case& c : cases) {
-        const SurfacePtr art = Art(c.w, c.h, c.format);
+        const SurfacePtr art = Art(c.w, c.h, c.format, c.block);
         const TexturePtr texture = Texture(sdlRenderer_.get(), *art);
         SDL_SetTextureColorMod(texture.get(), c.tint.r, c.tint.g, c.tint.b);
         SDL_SetTextureAlphaMod(texture.get(), c.tint.a);

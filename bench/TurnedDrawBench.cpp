@@ -16,8 +16,8 @@
 // Turned pictures drawn on a 1280 × 720 software target by the painter that blends them into the pixels
 // itself, against the same draws made by SDL (SDL_RenderCopyEx), interleaved draw by draw, at the sizes the
 // game turns: the cutting step's knife (also drawn scaled, as while it pops in), the book's arrow, the green
-// salad's faded bowl. Prints the medians
-// and their ratio; fails when ours allocates or gives other pixels than SDL's.
+// salad's faded bowl, and the end screen's sunburst as it would be turned without its turned rasters.
+// Prints the medians and their ratio; fails when ours allocates or gives other pixels than SDL's.
 namespace {
 
 using namespace platform;
@@ -34,7 +34,8 @@ struct Case {
 constexpr Case kCases[] = {{"knife 120x340", 120, 340, 1, 255},
                            {"arrow 110x110", 110, 110, 1, 255},
                            {"salad 388x388, faded", 388, 388, 1, 180},
-                           {"knife popping, at 0.93", 120, 340, 0.93f, 255}};
+                           {"knife popping, at 0.93", 120, 340, 0.93f, 255},
+                           {"sunburst 720x720", 720, 720, 1, 255}};
 
 // Art as the rasteriser gives it: an opaque rounded body in bands of flat colour with a soft edge,
 // see-through outside it.

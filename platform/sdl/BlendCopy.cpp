@@ -289,14 +289,18 @@ bool Blendable(const SDL_Surface& target, Uint32 format, CopyRounding rounding) 
     return format == SDL_PIXELFORMAT_ARGB8888 && rounding == CopyRounding::General;
 }
 
-SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
-    const Uint32 format = surface.format->format;
+SDL_Texture* EmptyReadableTexture(SDL_Renderer* renderer, Uint32 format, int width, int height) {
     SDL_RendererInfo info;
-    if ((format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_ARGB8888) &&
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-        SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
-        if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) == 0) return texture;
-        if (texture) SDL_DestroyTexture(texture);
+    if ((format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_ARGB8888) ||
+        SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return nullptr;
+    return SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+}
+
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
+    if (SDL_Texture* texture = EmptyReadableTexture(renderer, surface.format->format, surface.w, surface.h)) {
+        if (SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) == 0) return texture;
+        SDL_DestroyTexture(texture);
     }
     return SDL_CreateTextureFromSurface(renderer, &surface);
 }

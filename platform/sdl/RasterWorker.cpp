@@ -8,7 +8,10 @@
 
 namespace platform::sdl {
 
-RasterWorker::RasterWorker(bool warmTextures) : warmTextures_(warmTextures), thread_([this] { Run(); }) {}
+RasterWorker::RasterWorker(bool warmTextures) : warmTextures_(warmTextures), thread_([this] { Run(); }) {
+    spent_.reserve(16);
+    freeing_.reserve(16);
+}
 
 RasterWorker::~RasterWorker() {
     {
@@ -48,6 +51,15 @@ void RasterWorker::Post(Job job) {
     wake_.notify_one();
 }
 
+void RasterWorker::Free(SurfacePtr pixels) {
+    if (!pixels) return;
+    {
+        const std::lock_guard lock(mutex_);
+        spent_.push_back(std::move(pixels));
+    }
+    wake_.notify_one();
+}
+
 void RasterWorker::Collect(std::vector<Done>& out) {
     const std::lock_guard lock(mutex_);
     for (Done& done : done_) out.push_back(std::move(done));
@@ -68,8 +80,15 @@ bool RasterWorker::WaitFor(double ms) {
 void RasterWorker::Run() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty() || !spent_.empty(); });
         if (stop_) return;
+        if (!spent_.empty()) {
+            freeing_.swap(spent_);  // each keeps its room, so posting one allocates nothing
+            lock.unlock();
+            freeing_.clear();
+            lock.lock();
+            continue;
+        }
         Done done{std::move(queue_.front()), nullptr, {}, nullptr, false, {}, {}, {}};
         queue_.pop_front();
         busy_ = true;

@@ -53,6 +53,9 @@ public:
                            int turn, bool& readBack, std::string& error);
 
     void Post(Job job);
+    // Frees the pixels of a raster taken in on the worker's thread: giving a large one's memory back to
+    // the system took up to 0.9 ms of a frame.
+    void Free(SurfacePtr pixels);
     // Moves what is finished to `out`, in the order it was posted, without waiting.
     void Collect(std::vector<Done>& out);
     // Waits until every job posted so far is finished.
@@ -67,6 +70,8 @@ private:
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
     std::vector<Done> done_;
+    std::vector<SurfacePtr> spent_;    // to be freed
+    std::vector<SurfacePtr> freeing_;  // being freed, by the worker alone
     const bool warmTextures_;
     bool busy_ = false;
     bool stop_ = false;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -14,12 +15,13 @@
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/SvgRaster.h"
 #include "platform/sdl/TextureLook.h"
-#include "platform/sdl/WarmMemory.h"
 
 namespace platform::sdl {
 namespace {
 
 constexpr int kMaxRaster = 4096;
+// No limit on the time for making textures: a picture's frame.
+constexpr double kUnlimitedMs = std::numeric_limits<double>::infinity();
 
 bool IsSvg(std::string_view path) {
     if (path.size() < 4) return false;
@@ -152,41 +154,33 @@ void TextureCache::TakeFinished(bool wait, double ms) {
     if (!worker_ || pending_.empty()) return;
     if (wait) worker_->Wait();
     worker_->Collect(finished_);
-    // A running frame takes in the rasters whose textures it has the time to make, as the ones made so far
-    // took; the rest wait for a cheaper frame, so a scene's rasters arriving together do not all land in
-    // one frame and none lands on top of a dear one. Past the longest wait a frame takes its share
-    // whatever its drawing costs, and at least one raster.
-    constexpr double kMegabyte = 1 << 20;
-    const auto pixelBytes = [](const SurfacePtr& s) {
-        return s ? static_cast<std::size_t>(s->h) * static_cast<std::size_t>(s->pitch) : 0;
-    };
+    // A running frame makes as much of the finished rasters' textures as it has the time for, as the ones
+    // made so far took; the rest waits for a cheaper frame, so a scene's rasters arriving together do not
+    // all land in one frame and none lands on top of a dear one. Past the longest wait a frame takes its
+    // share whatever its drawing costs, and one step at least.
     const double start = FrameClock::Now();
     const bool overdue = framesWithoutIntake_ >= kIntakeWaitFrames;
-    const double allowedMs = overdue ? kIntakeMs : ms;
+    const double allowedMs = wait ? kUnlimitedMs : overdue ? kIntakeMs : ms;
     std::size_t taken = 0;
-    double spentMs = 0;
+    int steps = 0;
     for (; taken < finished_.size(); ++taken) {
         RasterWorker::Done& done = finished_[taken];
-        const std::size_t size = pixelBytes(done.surface) + pixelBytes(done.solid);
-        const double costMs = takeMsPerMegabyte_ * static_cast<double>(size) / kMegabyte;
-        if (!wait && spentMs + costMs > allowedMs && !(taken == 0 && overdue)) break;
-        const double before = FrameClock::Now();
+        if (!Fill(done, intake_, start, allowedMs, overdue && steps == 0, steps)) break;
         const RasterWorker::Job& job = done.job;
         const auto it = pending_.find(Less::Tuple{job.path, job.width, job.height, job.turn});
         const bool settled = it->second;
         pending_.erase(it);
         if (done.surface) ++(done.readBack ? readBack_ : rasterised_);
-        Raster* raster = Keep(std::move(done));
+        Raster* raster = Insert(done, std::exchange(intake_, {}));
+        worker_->Free(std::move(done.surface));
+        worker_->Free(std::move(done.solid));
         if (raster && settled) {
             raster->settled = true;
             ++settledSizes_;
         }
-        const double tookMs = (FrameClock::Now() - before) * 1000;
-        if (size >= kMegabyte / 4) takeMsPerMegabyte_ = 0.75 * takeMsPerMegabyte_ + 0.25 * tookMs * kMegabyte / static_cast<double>(size);
-        spentMs = (FrameClock::Now() - start) * 1000;
     }
     finished_.erase(finished_.begin(), finished_.begin() + static_cast<std::ptrdiff_t>(taken));
-    framesWithoutIntake_ = taken > 0 || finished_.empty() ? 0 : framesWithoutIntake_ + 1;
+    framesWithoutIntake_ = steps > 0 || finished_.empty() ? 0 : framesWithoutIntake_ + 1;
 }
 
 SDL_Texture* TextureCache::Get(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
@@ -314,38 +308,94 @@ TextureCache::Raster* TextureCache::Make(const SpriteAsset& sprite, int width, i
 }
 
 TextureCache::Raster* TextureCache::Keep(RasterWorker::Done made) {
+    Intake intake;
+    int steps = 0;
+    Fill(made, intake, FrameClock::Now(), kUnlimitedMs, true, steps);
+    return Insert(made, std::move(intake));
+}
+
+bool TextureCache::Fill(RasterWorker::Done& made, Intake& intake, double start, double ms, bool force, int& steps) {
+    if (!made.surface) return true;
+    while (true) {
+        const double leftMs = ms - (FrameClock::Now() - start) * 1000;
+        if (!intake.texture || intake.rows < made.surface->h) {
+            if (!Step(*made.surface, made.warm, intake.texture, intake.rows, leftMs, force)) return false;
+            if (!intake.texture) {
+                made.error = std::string("no texture: ") + SDL_GetError();
+                return true;
+            }
+        } else if (made.solid && (!intake.solidPart || intake.solidRows < made.solid->h)) {
+            if (!Step(*made.solid, made.warmSolid, intake.solidPart, intake.solidRows, leftMs, force)) return false;
+            if (!intake.solidPart) made.solid.reset();  // drawn without its middle apart, as any picture
+        } else {
+            return true;
+        }
+        ++steps;
+        force = false;
+    }
+}
+
+bool TextureCache::Step(const SDL_Surface& pixels, WarmMemory::Block& warm, TexturePtr& texture, int& rows,
+                        double ms, bool force) {
+    constexpr double kMegabyte = 1 << 20;
+    const double rowMegabytes = pixels.w * 4.0 / kMegabyte;
+    // A cost is learnt from the large ones, which the time a call takes does not drown.
+    const auto learn = [](double& msPerMegabyte, double before, double megabytes) {
+        const double tookMs = (FrameClock::Now() - before) * 1000;
+        if (megabytes >= 0.25) msPerMegabyte = 0.75 * msPerMegabyte + 0.25 * tookMs / megabytes;
+    };
+    const double before = FrameClock::Now();
+    if (!texture) {
+        const double megabytes = rowMegabytes * pixels.h;
+        if (!force && makeMsPerMegabyte_ * megabytes > ms) return false;
+        const WarmMemory::Offer offer(warm);
+        texture.reset(EmptyReadableTexture(renderer_, pixels.format->format, pixels.w, pixels.h));
+        if (texture) {
+            learn(makeMsPerMegabyte_, before, megabytes);
+        } else {
+            // A static texture (not the software renderer's), filled as it is made.
+            texture.reset(SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(&pixels)));
+            rows = pixels.h;
+        }
+        return true;
+    }
+    const int left = pixels.h - rows;
+    const double fit = ms / (fillMsPerMegabyte_ * rowMegabytes);
+    const int band = fit >= left ? left : std::max(static_cast<int>(fit), force ? 1 : 0);
+    if (band <= 0) return false;
+    const SDL_Rect rect{0, rows, pixels.w, band};
+    if (SDL_UpdateTexture(texture.get(), &rect, static_cast<const Uint8*>(pixels.pixels) + rows * pixels.pitch,
+                          pixels.pitch) != 0) {
+        texture.reset();
+        return true;
+    }
+    rows += band;
+    learn(fillMsPerMegabyte_, before, rowMegabytes * band);
+    return true;
+}
+
+TextureCache::Raster* TextureCache::Insert(RasterWorker::Done& made, Intake intake) {
     const RasterWorker::Job& job = made.job;
     std::string& error = made.error;
-    const SurfacePtr& surface = made.surface;
-    const SurfacePtr& solid = made.solid;
-    TexturePtr texture;
-    if (surface) {
-        const WarmMemory::Offer warm(made.warm);
-        texture.reset(ReadableTexture(renderer_, *surface));
-        if (!texture) error = std::string("no texture: ") + SDL_GetError();
-    } else if (error.empty()) {
-        error = std::string("no pixels: ") + SDL_GetError();  // dropped when made ready
-    }
-    if (!texture) {
+    if (!made.surface && error.empty()) error = std::string("no pixels: ") + SDL_GetError();  // dropped when made ready
+    TexturePtr& texture = intake.texture;
+    if (!made.surface || !texture) {
         if (broken_.insert(job.path).second)
             Log::Error(job.path + ": sprite \"" + job.name + "\" cannot be drawn: " + error);
         return nullptr;
     }
     ++loads_;
     Prepare(texture.get());
-    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    TexturePtr solidPart;
-    if (solid) {
-        const WarmMemory::Offer warm(made.warmSolid);
-        solidPart.reset(SDL_CreateTextureFromSurface(renderer_, solid.get()));
-    }
+    std::size_t bytes = static_cast<std::size_t>(made.surface->w) * static_cast<std::size_t>(made.surface->h) * 4;
+    TexturePtr& solidPart = intake.solidPart;
     TextureLook kept = made.look;
-    kept.solidPart = solidPart.get();
-    if (solidPart) {
+    kept.solidPart = made.solid ? solidPart.get() : nullptr;
+    if (kept.solidPart) {
         SDL_SetTextureBlendMode(solidPart.get(), SDL_BLENDMODE_NONE);
-        bytes += static_cast<std::size_t>(solid->w) * static_cast<std::size_t>(solid->h) * 4;
+        bytes += static_cast<std::size_t>(made.solid->w) * static_cast<std::size_t>(made.solid->h) * 4;
     } else {
         kept.solid = {};
+        solidPart.reset();
     }
     Raster& raster = textures_.Insert(Key{job.path, job.width, job.height, job.turn},
                                       Raster{std::move(texture), std::move(solidPart), false, kept}, bytes);

@@ -18,6 +18,7 @@
 #include "platform/sdl/RasterWorker.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextureLook.h"
+#include "platform/sdl/WarmMemory.h"
 
 namespace platform::sdl {
 
@@ -147,9 +148,25 @@ private:
     Raster* TakeAdopted(const std::string& path, int width, int height, int turn);
     // Takes in what the worker has finished: all that was posted, with `wait`; else what fits in `ms`.
     void TakeFinished(bool wait, double ms = 0);
+    // The textures of a finished raster as they are being made, over as many frames as their pixels
+    // take: each texture is made (SDL clears its pixels), then filled a band of rows at a time.
+    struct Intake {
+        TexturePtr texture, solidPart;
+        int rows = 0, solidRows = 0;  // filled so far
+    };
     // A texture of the raster `made` for its job's key (its look and solid part made ready by
-    // TextureLook::Ready); without pixels, its error is reported.
+    // TextureLook::Ready), made at once; without pixels, its error is reported.
     Raster* Keep(RasterWorker::Done made);
+    // Makes the textures of `made` as far as they go in `ms` milliseconds from `start`, the first step
+    // whatever it costs with `force`, counting the steps taken; whether they are whole (or failed, with
+    // `made`'s error set).
+    bool Fill(RasterWorker::Done& made, Intake& intake, double start, double ms, bool force, int& steps);
+    // One step of that for one texture of `pixels`: it made, or a band of its rows filled. False when
+    // nothing fitted in `ms`.
+    bool Step(const SDL_Surface& pixels, WarmMemory::Block& warm, TexturePtr& texture, int& rows, double ms,
+              bool force);
+    // The raster `made`, its textures whole in `intake`, kept for its job's key.
+    Raster* Insert(RasterWorker::Done& made, Intake intake);
     SDL_Texture* Nearest(const std::string& path, float drawnWidth, float drawnHeight);
     SurfacePtr Decode(const SpriteAsset& sprite, int width, int height, int turn, std::string& error);
     const std::string* SvgText(const std::string& path, std::string& error);
@@ -170,7 +187,9 @@ private:
     std::map<Key, bool, Less> pending_;  // posted to the worker; whether asked for at a settled size
     std::vector<RasterWorker::Done> finished_;
     std::map<Key, RasterWorker::Done, Less> adopted_;  // see Adopt
-    double takeMsPerMegabyte_ = 0.15;  // what making a texture costs, as measured so far
+    Intake intake_;  // of finished_.front(), while it is being made
+    // What making a texture and filling it cost, as measured so far.
+    double makeMsPerMegabyte_ = 0.1, fillMsPerMegabyte_ = 0.08;
     int framesWithoutIntake_ = 0;     // running frames in a row that left finished rasters waiting
     std::unique_ptr<RasterWorker> worker_;  // last: it stops before the SVG texts it reads go
 };

@@ -253,11 +253,11 @@ TEST_F(CacheTest, EveryTextureMadeKnowsWhetherItIsOneColourOrOpaque) {
     }
 }
 
-// A panel's texture and its solid middle, made in memory the worker made warm, hold the very pixels of the
-// ones made in the frame.
+// A large panel's texture and its solid middle are made over several frames, in memory the worker made
+// warm, shown only once whole, and hold the very pixels of the ones made in the frame.
 TEST_F(CacheTest, TexturesTakenInFromTheWorkerHoldTheRastersPixels) {
     if (!RasterWorker::kAvailable) GTEST_SKIP() << "no threads in this build";
-    constexpr int kW = 400, kH = 300;
+    constexpr int kW = 2048, kH = 1536;
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
     RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
     const Sprite panel = SpriteFile("panel", files_.Write("panel.svg",
@@ -291,12 +291,25 @@ TEST_F(CacheTest, TexturesTakenInFromTheWorkerHoldTheRastersPixels) {
     cache.BeginFrame(4);
     EXPECT_EQ(cache.Get(*panel, kW, kH), nullptr);
     cache.EndFrame();
-    cache.LetRastersCatchUp(10000);
-    cache.BeginFrame(4);
-    SDL_Texture* taken = cache.Get(*panel, kW, kH);
+    cache.LetRastersCatchUp(60000);
+    // Dear frames leave it waiting; the first frame past the wait makes a start, and more than 12 MB of
+    // pixels do not fit in its share.
+    for (int frame = 0; frame <= TextureCache::kIntakeWaitFrames; ++frame) {
+        cache.BeginFrame(4, TextureCache::kIntakeFrameMs);
+        EXPECT_EQ(cache.Get(*panel, kW, kH), nullptr) << "frame " << frame;
+        EXPECT_EQ(cache.onTheirWay(), 1u);
+        cache.EndFrame();
+    }
+    SDL_Texture* taken = nullptr;
+    int frames = 0;
+    for (; !taken && frames < 10000; ++frames) {
+        cache.BeginFrame(4, 0);
+        taken = cache.Get(*panel, kW, kH);
+        cache.EndFrame();
+    }
     ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(cache.onTheirWay(), 0u);
     EXPECT_TRUE(pixelsOf(taken) == want);
-    cache.EndFrame();
 }
 
 TEST_F(CacheTest, PngSpritesAreDecodedOnceWhateverTheSize) {

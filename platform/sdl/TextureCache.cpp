@@ -350,13 +350,12 @@ bool TextureCache::Step(const SDL_Surface& pixels, WarmMemory::Block& warm, Text
         if (!force && makeMsPerMegabyte_ * megabytes > ms) return false;
         const WarmMemory::Offer offer(warm);
         texture.reset(EmptyReadableTexture(renderer_, pixels.format->format, pixels.w, pixels.h));
-        if (texture) {
-            learn(makeMsPerMegabyte_, before, megabytes);
-        } else {
+        if (!texture) {
             // A static texture (not the software renderer's), filled as it is made.
             texture.reset(SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(&pixels)));
             rows = pixels.h;
         }
+        learn(makeMsPerMegabyte_, before, megabytes);
         return true;
     }
     const int left = pixels.h - rows;

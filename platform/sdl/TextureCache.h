@@ -32,16 +32,17 @@ class TextureCache {
 public:
     // Enough for every scene of the game at a full-HD window with room to spare; a phone build may pass less.
     static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
-    // What a running frame may spend turning finished rasters into textures: making one clears and
-    // copies its pixels (0.4-0.6 ms for a full-screen one in software, in memory made warm by the worker),
-    // so rasters that arrive together are taken in over a few frames.
+    // What a running frame may spend turning finished rasters into textures. Making one clears its
+    // pixels (0.2-0.35 ms for a full-screen one in software, in memory the worker made warm; 2-3 ms in
+    // fresh memory) and copies them in (0.15-0.35 ms), a band of rows at a time: a large raster's textures
+    // are made over a frame or two, and rasters that arrive together over a few.
     static constexpr double kIntakeMs = 0.7;
     // What a running frame may come to with them: a raster waits for a frame whose own drawing (as the
     // last frame's) leaves it the time.
     static constexpr double kIntakeFrameMs = 2.5;
     // Once finished rasters have waited this many frames for one that leaves them the time, a frame takes
-    // in its share whatever its drawing costs (one raster at least): a scene whose every frame is dear
-    // still gets its pictures.
+    // in its share whatever its drawing costs (one step at least): a scene whose every frame is dear still
+    // gets its pictures.
     static constexpr int kIntakeWaitFrames = 4;
 
     // `worker`: whether SVG rasters of budgeted frames are made off the main thread.

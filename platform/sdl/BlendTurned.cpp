@@ -79,9 +79,9 @@ void Within(Sint64 start, Sint64 step, Sint64 low, Sint64 high, Sint64& first, S
 
 #if defined(__SSE2__)
 // d × f / 65536 rounded down in each 16-bit lane, for d in -255..255 and f in 0..65535: the signed high
-// product takes f as f - 65536 where its top bit is set (`top` all ones there), and d added back undoes that.
-inline __m128i Part(__m128i d, __m128i f, __m128i top) {
-    return _mm_add_epi16(_mm_mulhi_epi16(d, f), _mm_and_si128(d, top));
+// product takes f as f - 65536 where its top bit is set, and d added back there undoes that.
+inline __m128i Part(__m128i d, __m128i f) {
+    return _mm_add_epi16(_mm_mulhi_epi16(d, f), _mm_and_si128(d, _mm_srai_epi16(f, 15)));
 }
 
 // SDL's bilinear mix of two pixels of `upper` and the two below them in `lower`: across by `ex`, then down
@@ -92,12 +92,10 @@ inline Uint32 Mix(const Uint8* upper, const Uint8* lower, int ex, int ey) {
     const __m128i down = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower)), zero);
     const __m128i left = _mm_unpacklo_epi64(up, down), right = _mm_unpackhi_epi64(up, down);
     const __m128i across =
-        _mm_add_epi16(left, Part(_mm_sub_epi16(right, left), _mm_set1_epi16(static_cast<short>(ex)),
-                                 _mm_set1_epi16(ex & 0x8000 ? -1 : 0)));
+        _mm_add_epi16(left, Part(_mm_sub_epi16(right, left), _mm_set1_epi16(static_cast<short>(ex))));
     const __m128i below = _mm_unpackhi_epi64(across, across);
     const __m128i mixed =
-        _mm_add_epi16(across, Part(_mm_sub_epi16(below, across), _mm_set1_epi16(static_cast<short>(ey)),
-                                   _mm_set1_epi16(ey & 0x8000 ? -1 : 0)));
+        _mm_add_epi16(across, Part(_mm_sub_epi16(below, across), _mm_set1_epi16(static_cast<short>(ey))));
     return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
 }
 #else

@@ -7,11 +7,13 @@ namespace {
 
 inline unsigned Times(unsigned a, unsigned b) { return a * b / 255; }
 
-// `byte` × `rest` / 255 rounded down, plus `add`: for a product of two bytes (x + 1 + x / 256) / 256 is
-// exactly x / 255.
-inline Uint8 Blend(Uint8 byte, unsigned rest, Uint8 add) {
-    const unsigned x = byte * rest;
-    return static_cast<Uint8>(((x + 1 + (x >> 8)) >> 8) + add);
+// `byte` × r / 255 rounded down, for a byte and r below 255, is `byte` × `by` / 65536 with by = r × 65536 /
+// 255 rounded down, plus one: the latter is above the former by less than 255 / 65536, and the fraction of
+// the former is at most 254 / 255, so the two never round to different integers. One multiply-high a
+// byte, which compilers give sixteen bytes at a time.
+inline Uint16 By(unsigned rest) { return static_cast<Uint16>((rest << 16) / 255 + 1); }
+inline Uint8 Blend(Uint8 byte, Uint16 by, Uint8 add) {
+    return static_cast<Uint8>(((static_cast<Uint32>(byte) * by) >> 16) + add);
 }
 
 }  // namespace
@@ -22,6 +24,7 @@ bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color colour) {
     SDL_Rect area;
     if (!SDL_IntersectRect(&rect, &whole, &area)) return true;
     const unsigned a = colour.a, rest = 255 - a;
+    if (a == 0) return true;  // what is under it as it was
     // The colour's share of each byte of a pixel, in the pixel's own byte order, four pixels over: the
     // loop below works on bytes, sixteen at a time, which compilers turn into vector operations.
     constexpr int kBlock = 16;
@@ -30,12 +33,13 @@ bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color colour) {
     for (int i = 0; i < kBlock; i += 4) std::memcpy(add + i, &share, 4);
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
     const int bytes = area.w * 4;
+    const Uint16 by = By(rest);
     for (int y = area.y; y < area.y + area.h; ++y) {
         Uint8* row = static_cast<Uint8*>(surface.pixels) + y * surface.pitch + area.x * 4;
         int i = 0;
         for (; i + kBlock <= bytes; i += kBlock)
-            for (int k = 0; k < kBlock; ++k) row[i + k] = Blend(row[i + k], rest, add[k]);
-        for (; i < bytes; ++i) row[i] = Blend(row[i], rest, add[i % kBlock]);
+            for (int k = 0; k < kBlock; ++k) row[i + k] = Blend(row[i + k], by, add[k]);
+        for (; i < bytes; ++i) row[i] = Blend(row[i], by, add[i % kBlock]);
     }
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return true;

@@ -341,6 +341,26 @@ TEST_F(QuadPainterTest, AFlatColourBlendedIntoThePixelsIsWhatSdlsOwnFillGives) {
                 << int(colour.a) << "), rect at " << rect.x << ", " << rect.y;
         }
     }
+    // Every alpha over every byte value, in a row a little longer than a block.
+    SurfacePtr bytes(SDL_CreateRGBSurfaceWithFormat(0, 259, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr sdlRow(SDL_CreateRGBSurfaceWithFormat(0, 259, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr ourRow(SDL_CreateRGBSurfaceWithFormat(0, 259, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int x = 0; x < 259; ++x) static_cast<Uint32*>(bytes->pixels)[x] = Uint32(x & 255) * 0x01010101u;
+    const RendererPtr rowRenderer(SDL_CreateSoftwareRenderer(sdlRow.get()));
+    for (int alpha = 0; alpha < 255; ++alpha) {
+        const SDL_Color colour{201, 7, 99, Uint8(alpha)};
+        SDL_BlitSurface(bytes.get(), nullptr, sdlRow.get(), nullptr);
+        SDL_BlitSurface(bytes.get(), nullptr, ourRow.get(), nullptr);
+        SDL_SetRenderDrawBlendMode(rowRenderer.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(rowRenderer.get(), colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRect(rowRenderer.get(), nullptr);
+        SDL_RenderFlush(rowRenderer.get());
+        ASSERT_TRUE(BlendFill(*ourRow, {0, 0, 259, 1}, colour));
+        const auto* a = static_cast<const Uint32*>(sdlRow->pixels);
+        const auto* b = static_cast<const Uint32*>(ourRow->pixels);
+        EXPECT_EQ(Off({a, a + 259}, {b, b + 259}), 0) << "alpha " << alpha;
+    }
+
     SurfacePtr other(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
     EXPECT_FALSE(BlendFill(*other, {0, 0, 4, 4}, {1, 2, 3, 4})) << "only the layout it knows";
 }

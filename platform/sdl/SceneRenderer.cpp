@@ -89,17 +89,19 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
 
 void SceneRenderer::DrawTree(const SceneObject& object, const Affine2& toWindow, Rest rest) {
     if (!object.activeInHierarchy()) return;
+    const bool waitingAbove = waiting_;
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(component.get()))
-            DrawImage(*image, toWindow, rest);
-        else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+            if (DrawImage(*image, toWindow, rest)) waiting_ = true;
+        } else if (const auto* text = dynamic_cast<const Text*>(component.get()))
             DrawText(*text, toWindow, rest);
         else if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get()))
             DrawParticles(*system);
     }
     for (const SceneObject* child : object.transform().children())
         DrawTree(*child, toWindow * Affine2::Local(child->transform()), RestOf(*child, rest));
+    waiting_ = waitingAbove;
 }
 
 bool SceneRenderer::Covers(const SceneObject& object, const Affine2& toWindow) {
@@ -147,30 +149,33 @@ SceneRenderer::Rest SceneRenderer::RestOf(const SceneObject& child, Rest parent)
     return {{parent.scale.x * std::abs(scale.x), parent.scale.y * std::abs(scale.y)}, parent.moving || moving};
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow, Rest rest) {
+bool SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow, Rest rest) {
     const float alpha = image.EffectiveAlpha();
     const float fill = image.fillAmount();
-    if (alpha <= 0 || fill <= 0) return;
+    if (alpha <= 0 || fill <= 0) return false;
     const Image::Area area = image.DrawnArea();
     const QuadPainter::Rect rect{area.x, area.y, area.width, area.height};
     const float drawnWidth = rect.width * toWindow.XAxis().Length();
     const float drawnHeight = rect.height * toWindow.YAxis().Length();
     // Under half a pixel (a pop-in at scale 0) or wholly outside the view, there is nothing to see.
-    if (drawnWidth < 0.5f || drawnHeight < 0.5f || !OnScreen(toWindow, rect)) return;
+    if (drawnWidth < 0.5f || drawnHeight < 0.5f || !OnScreen(toWindow, rect)) return false;
 
+    const int deferredBefore = textures_.deferred();
     SDL_Texture* texture =
         image.sprite ? SpriteTexture(image, rect, drawnWidth, drawnHeight, rest) : textures_.White();
-    if (!texture) return;
+    // A picture that cannot be drawn at all (a broken file) holds nothing back: only one on its way does.
+    if (!texture) return textures_.deferred() != deferredBefore;
     const SDL_Color tint = QuadPainter::Tint(image.color, alpha);
     if (fill >= 1) {
         // Hidden, a turning sprite still asks for its turned rasters, so they are there when it shows.
         const bool turned = image.sprite && DrawTurned(*image.sprite, toWindow, rect, drawnWidth, drawnHeight, tint);
-        if (!turned && !hidden_) painter_.Draw(texture, toWindow, rect, tint);
-        return;
+        if (!turned && !Unpainted()) painter_.Draw(texture, toWindow, rect, tint);
+        return false;
     }
-    if (hidden_) return;
+    if (Unpainted()) return false;
     FillShape::Compute(image.fillMethod, image.fillOrigin, image.fillClockwise, fill, shape_);
     painter_.DrawShape(texture, toWindow, rect, shape_, tint);
+    return false;
 }
 
 bool SceneRenderer::DrawTurned(const SpriteAsset& sprite, const Affine2& toWindow, const QuadPainter::Rect& rect,
@@ -220,7 +225,7 @@ bool SceneRenderer::DrawTurned(const SpriteAsset& sprite, const Affine2& toWindo
         }
     }
     if (!turned) return false;
-    if (hidden_) return true;
+    if (Unpainted()) return true;
     const Vector2 centre = toWindow.Apply({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
     painter_.DrawUpright(turned, centre, static_cast<float>(width), static_cast<float>(height), tint);
     return true;
@@ -317,7 +322,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow, Rest res
     const bool standIn = !rendered.texture && shown.generation == id.generation && shown.frame + 1 == frame_ &&
                          shown.text != text.text;
     if (standIn) rendered = text_.GetExisting(font->path, pixels, shown.text, align);
-    if (!rendered.texture || rendered.pixelSize <= 0 || hidden_) return;
+    if (!rendered.texture || rendered.pixelSize <= 0 || Unpainted()) return;
     shown.generation = id.generation;
     shown.frame = frame_;
     if (!standIn && shown.text != text.text) shown.text = text.text;
@@ -332,7 +337,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow, Rest res
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& system) {
-    if (system.Particles().empty() || hidden_) return;
+    if (system.Particles().empty() || Unpainted()) return;
     const SpriteAsset* sprite = system.sprite.get();
     const float aspect = sprite && sprite->pixelWidth > 0 ? static_cast<float>(sprite->pixelHeight) /
                                                                 static_cast<float>(sprite->pixelWidth)

@@ -101,7 +101,10 @@ private:
     // Whether `graphic` is drawn for the first time, at another size than in the frame before, or at the
     // same; remembers this frame's size.
     Sighting Seen(const Component& graphic, int width, int height);
-    void DrawImage(const Image& image, const Affine2& toWindow, Rest rest);
+    // True when the image has a picture that is on its way and nothing stands in for it this frame.
+    bool DrawImage(const Image& image, const Affine2& toWindow, Rest rest);
+    // Nothing is painted: a cover hides the canvas, it is held back, or a picture under this one waits.
+    bool Unpainted() const { return hidden_ || waiting_; }
     // Art that repeats as it turns (a sunburst) drawn turned from an upright blit of a raster made turned:
     // false when turned rasters are off, the sprite does not repeat, is not turned, or its turned raster is
     // on its way. Under a cover (hidden) the rasters are asked for and nothing is painted.
@@ -119,6 +122,9 @@ private:
     float canvasScale_ = 1;  // window pixels per unit of the canvas being drawn, before any object's scale
     float viewLeft_ = 0, viewTop_ = 0, viewRight_ = 0, viewBottom_ = 0;
     bool hidden_ = false;
+    // A picture on its way whose object holds what is being walked (a popup's panel): what lies on it waits
+    // to be painted with it, so a popup's buttons and words never float on the scene without their panel.
+    bool waiting_ = false;
     int shownDeferred_ = 0;  // walking a canvas that something opaque hides: rasters asked for, nothing painted
     int heldBack_ = 0;
     bool turnedRasters_ = true;

@@ -36,7 +36,7 @@ public:
     // pixels (0.2-0.35 ms for a full-screen one in software, in memory the worker made warm; 2-3 ms in
     // fresh memory) and copies them in (0.15-0.35 ms), a band of rows at a time: a large raster's textures
     // are made over a frame or two, and rasters that arrive together over a few.
-    static constexpr double kIntakeMs = 0.7;
+    static constexpr double kIntakeMs = 0.5;
     // What a running frame may come to with them: a raster waits for a frame whose own drawing (as the
     // last frame's) leaves it the time.
     static constexpr double kIntakeFrameMs = 2.5;

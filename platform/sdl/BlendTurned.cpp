@@ -19,6 +19,7 @@ constexpr int kHalf = 1 << 15;  // a half in 16.16 fixed point
 struct Bounds {
     SDL_Rect box;
     double cosine, sine;
+    int quarters;  // for a whole number of quarter turns, how many (0-3) after whole turns; else -1
 };
 
 Bounds TurnedBounds(int width, int height, double angle, SDL_FPoint centre) {
@@ -37,20 +38,20 @@ Bounds TurnedBounds(int width, int height, double angle, SDL_FPoint centre) {
     const int minY = static_cast<int>(std::floor(std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]))));
     const int maxY = static_cast<int>(std::ceil(std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]))));
     // The picture is walked from the target back, so the turn is taken the other way.
-    Bounds b{{minX, minY, maxX - minX, maxY - minY}, c, -s};
+    Bounds b{{minX, minY, maxX - minX, maxY - minY}, c, -s, -1};
     // A whole number of quarter turns is exact: sizes swapped or kept.
-    auto quarters = static_cast<int>(angle / 90);
+    const auto quarters = static_cast<int>(angle / 90);
     if (quarters == angle / 90) {
-        quarters = ((quarters % 4) + 4) % 4;
-        if (quarters & 1) {
+        b.quarters = ((quarters % 4) + 4) % 4;
+        if (b.quarters & 1) {
             b.box.w = height;
             b.box.h = width;
             b.cosine = 0;
-            b.sine = quarters == 1 ? -1 : 1;
+            b.sine = b.quarters == 1 ? -1 : 1;
         } else {
             b.box.w = width;
             b.box.h = height;
-            b.cosine = quarters == 0 ? 1 : -1;
+            b.cosine = b.quarters == 0 ? 1 : -1;
             b.sine = 0;
         }
     }
@@ -64,7 +65,8 @@ Sint64 FloorDiv(Sint64 a, Sint64 b) {
 }
 Sint64 CeilDiv(Sint64 a, Sint64 b) { return -FloorDiv(-a, b); }
 
-// Narrows [first, last] to the steps x at which whole part of `start` + x·`step` (16.16) lies in [low, high].
+// Narrows [first, last] to the steps x at which the whole part of `start` + x·`step` (16.16) lies in [low,
+// high].
 void Within(Sint64 start, Sint64 step, Sint64 low, Sint64 high, Sint64& first, Sint64& last) {
     const Sint64 from = low * 65536, to = high * 65536 + 65535;
     if (step == 0) {
@@ -200,12 +202,12 @@ struct RowBlend {
 };
 
 // A quarter turn moves the pixels: SDL walks the picture with a byte step across and one down.
-void QuarterTurn(const Picture& p, const SDL_Rect& box, int quarters, bool mirrored, int left, int top,
+void QuarterTurn(const Picture& p, const Bounds& bounds, bool mirrored, int left, int top,
                  const RowBlend& blend, std::vector<Uint32>& row) {
     const Sint64 down = mirrored ? -p.pitch : p.pitch;
     Sint64 across = 0, next = 0;
     int signX = 1, signY = 1;
-    switch (quarters) {
+    switch (bounds.quarters) {
         case 0:
             across = 4;
             next = down - p.width * across;
@@ -230,7 +232,7 @@ void QuarterTurn(const Picture& p, const SDL_Rect& box, int quarters, bool mirro
     Sint64 start = 0;
     if (signX < 0) start += (p.width - 1) * 4;
     if (signY < 0) start += static_cast<Sint64>(p.height - 1) * p.pitch;
-    const Sint64 rowStep = box.w * across + next;
+    const Sint64 rowStep = bounds.box.w * across + next;
     const SDL_Rect& shown = blend.shown;
     const int first = shown.x - left;
     for (int y = shown.y - top; y < shown.y + shown.h - top; ++y) {
@@ -309,6 +311,12 @@ bool BlendTurned(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, 
         turn.at.h < 1)
         return false;
     if (!scaled && (visible.w < 1 || visible.h < 1)) return true;
+    const Bounds bounds = TurnedBounds(turn.at.w, turn.at.h, turn.angle, turn.centre);
+    // The turned surface's top left in the target, and the part of it the clip and the target leave.
+    const int left = turn.at.x + bounds.box.x, top = turn.at.y + bounds.box.y;
+    const SDL_Rect whole{0, 0, target.w, target.h}, placed{left, top, bounds.box.w, bounds.box.h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&clip, &whole, &shown) || !SDL_IntersectRect(&placed, &shown, &shown)) return true;
     // Drawn at another size, SDL stretches the whole picture to that size first and turns the stretched one.
     Picture picture{static_cast<const Uint8*>(pixels), pitch, width, height, visible};
     if (scaled) {
@@ -320,19 +328,12 @@ bool BlendTurned(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, 
                    turn.at.h,
                    {0, 0, turn.at.w, turn.at.h}};
     }
-    const Bounds bounds = TurnedBounds(picture.width, picture.height, turn.angle, turn.centre);
-    // The turned surface's top left in the target, and the part of it the clip and the target leave.
-    const int left = turn.at.x + bounds.box.x, top = turn.at.y + bounds.box.y;
-    const SDL_Rect whole{0, 0, target.w, target.h}, placed{left, top, bounds.box.w, bounds.box.h};
-    SDL_Rect shown;
-    if (!SDL_IntersectRect(&clip, &whole, &shown) || !SDL_IntersectRect(&placed, &shown, &shown)) return true;
     if (room.row.size() < static_cast<std::size_t>(shown.w))
         room.row.resize(static_cast<std::size_t>(shown.w));
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
     const RowBlend blend{target, shown, format, mod, rounding, ownLayout};
-    auto quarters = static_cast<int>(turn.angle / 90);
-    if (quarters == turn.angle / 90)
-        QuarterTurn(picture, bounds.box, ((quarters % 4) + 4) % 4, turn.mirrored, left, top, blend, room.row);
+    if (bounds.quarters >= 0)
+        QuarterTurn(picture, bounds, turn.mirrored, left, top, blend, room.row);
     else
         FilteredTurn(picture, bounds, turn, left, top, blend, room.row);
     if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);

@@ -292,9 +292,11 @@ bool Blendable(const SDL_Surface& target, Uint32 format, CopyRounding rounding) 
 SDL_Texture* EmptyReadableTexture(SDL_Renderer* renderer, Uint32 format, int width, int height) {
     SDL_RendererInfo info;
     if ((format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_ARGB8888) ||
-        SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        SDL_GetRendererInfo(renderer, &info) != 0)
         return nullptr;
-    return SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return SDL_CreateTexture(renderer, format, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                             width, height);
 }
 
 SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface) {

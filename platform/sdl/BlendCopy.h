@@ -20,9 +20,9 @@ enum class CopyRounding {
 // streaming texture: inside SDL the same surface as a static one, whose pixels can be read for these
 // blends (SDL_LockTexture). Elsewhere a static one. Null, with SDL's error, when it cannot be made.
 SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface);
-// That streaming texture for a `width` × `height` picture in `format`, its pixels not filled in yet (SDL
-// clears them): for filling with SDL_UpdateTexture, a band of rows at a time if need be. Null where
-// ReadableTexture makes a static texture instead.
+// That texture for a `width` × `height` picture in `format`, its pixels not filled in yet: for filling with
+// SDL_UpdateTexture, a band of rows at a time if need be. Null for another layout, which ReadableTexture
+// leaves to SDL_CreateTextureFromSurface.
 SDL_Texture* EmptyReadableTexture(SDL_Renderer* renderer, Uint32 format, int width, int height);
 
 // Whether the blends below take a picture in `format` over `target` with `rounding`.

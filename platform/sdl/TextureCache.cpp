@@ -351,7 +351,7 @@ bool TextureCache::Step(const SDL_Surface& pixels, WarmMemory::Block& warm, Text
         const WarmMemory::Offer offer(warm);
         texture.reset(EmptyReadableTexture(renderer_, pixels.format->format, pixels.w, pixels.h));
         if (!texture) {
-            // A static texture (not the software renderer's), filled as it is made.
+            // Another layout (a PNG's, say): made and filled by SDL at once.
             texture.reset(SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(&pixels)));
             rows = pixels.h;
         }

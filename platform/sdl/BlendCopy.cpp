@@ -332,16 +332,47 @@ bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, in
     return true;
 }
 
+bool Stretchable(const SDL_Surface& target, const SDL_Rect& clip, Uint32 format, int width, int height,
+                 const SDL_Rect& to, CopyRounding rounding) {
+#if defined(__SSE2__)
+    if (!Blendable(target, format, rounding) || width < 2 || height < 2 || to.w < 1 || to.h < 1) return false;
+    const SDL_Rect whole{0, 0, target.w, target.h};
+    SDL_Rect inside;
+    return SDL_IntersectRect(&clip, &whole, &inside) && SDL_IntersectRect(&to, &inside, &inside) &&
+           inside.w == to.w && inside.h == to.h;
+#else
+    // Elsewhere SDL's stretch takes other arithmetic (NEON's, or its plain C): SDL draws it.
+    (void)target, (void)clip, (void)format, (void)width, (void)height, (void)to, (void)rounding;
+    return false;
+#endif
+}
+
+SDL_Rect StretchedFrom(int width, int height, const SDL_Rect& source, const SDL_Rect& to) {
+    if (width < 2 || height < 2 || to.w < 1 || to.h < 1) return {};
+    // Where a column (row) samples is never to the left of (above) where the one before it does.
+    const auto within = [](int from, int toSize, int first, int last, int& begin, int& end) {
+        const Sampling sampling(from, toSize);
+        begin = end = 0;
+        for (int at = 0; at < toSize; ++at) {
+            int pixel = 0, weight = 0;
+            sampling.At(at, pixel, weight);
+            if (pixel < first) begin = at + 1;
+            if (pixel + 1 <= last) end = at + 1;
+        }
+    };
+    int left = 0, right = 0, top = 0, bottom = 0;
+    within(width, to.w, source.x, source.x + source.w - 1, left, right);
+    within(height, to.h, source.y, source.y + source.h - 1, top, bottom);
+    if (right <= left || bottom <= top) return {};
+    return {to.x + left, to.y + top, right - left, bottom - top};
+}
+
 bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
                     int width, int height, const SDL_Rect& to, const SDL_Rect& part, SDL_Color mod,
                     CopyRounding rounding, std::vector<Uint32>& row) {
 #if defined(__SSE2__)
-    if (!Blendable(target, format, rounding) || width < 2 || height < 2 || to.w < 1 || to.h < 1) return false;
-    const SDL_Rect whole{0, 0, target.w, target.h};
-    SDL_Rect inside, drawn;
-    if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&to, &inside, &inside) ||
-        inside.w != to.w || inside.h != to.h)
-        return false;
+    if (!Stretchable(target, clip, format, width, height, to, rounding)) return false;
+    SDL_Rect drawn;
     if (!SDL_IntersectRect(&part, &to, &drawn)) return true;
     Stretcher stretcher(width, height, to.w, to.h, drawn.x - to.x, drawn.w, row);
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
@@ -355,7 +386,6 @@ bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixel
     if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
     return true;
 #else
-    // Elsewhere SDL's stretch takes other arithmetic (NEON's, or its plain C): SDL draws it.
     (void)target, (void)clip, (void)pixels, (void)pitch, (void)format, (void)width, (void)height, (void)to,
         (void)part, (void)mod, (void)rounding, (void)row;
     return false;

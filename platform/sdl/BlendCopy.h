@@ -44,6 +44,13 @@ bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, in
 bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
                     int width, int height, const SDL_Rect& to, const SDL_Rect& part, SDL_Color mod,
                     CopyRounding rounding, std::vector<Uint32>& row);
+// Whether BlendStretched makes that copy itself (else SDL is to draw it).
+bool Stretchable(const SDL_Surface& target, const SDL_Rect& clip, Uint32 format, int width, int height,
+                 const SDL_Rect& to, CopyRounding rounding);
+// The pixels of `to` that the stretched copy of a `width` × `height` picture makes from pixels of `source`
+// only (both of the pixels it mixes, each way, inside it): opaque where those are, whatever was under them.
+// Empty where there are none.
+SDL_Rect StretchedFrom(int width, int height, const SDL_Rect& source, const SDL_Rect& to);
 
 // The whole picture (`width` × `height`, two pixels each way at least) stretched over `w` × `h` pixels of
 // `out`, row after row, with SDL's linear filter as BlendStretched takes it: what SDL's scaled blit of it

@@ -84,12 +84,38 @@ SDL_Rect QuadPainter::Touched(const Command& c) {
     return {left, top, right - left, bottom - top};
 }
 
-SDL_Rect QuadPainter::Covered(const Command& c) {
+bool QuadPainter::Stretches(const Command& c, const TextureLook& look) const {
+    // As Copy and Blend take it: blended (an opaque picture drawn plain is copied by SDL), from a readable
+    // texture with SDL's linear filter, over the rectangle truncated.
+    const bool plain = c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255 && c.tint.a == 255;
+    Uint32 format = 0;
+    int access = 0;
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+    SDL_Rect clip;
+    SDL_Point offset;
+    if (!pixels_ || (look.opaque && plain) || SDL_QueryTexture(c.texture, &format, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureScaleMode(c.texture, &scaling) != 0 ||
+        scaling != SDL_ScaleModeLinear || !TargetArea(clip, offset))
+        return false;
+    const SDL_Rect at{static_cast<int>(c.dst.x) + offset.x, static_cast<int>(c.dst.y) + offset.y,
+                      static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
+    return Stretchable(*pixels_, clip, format, look.width, look.height, at,
+                       plain ? CopyRounding::Fast : CopyRounding::General);
+}
+
+SDL_Rect QuadPainter::Covered(const Command& c) const {
     if (c.kind != Kind::Copy || c.tint.a != 255) return {};
     const TextureLook* look = TextureLook::Of(c.texture);
     if (!look) return {};
     if (look->flat) return look->colour.a == 255 ? Touched(c) : SDL_Rect{};
-    if (static_cast<int>(c.dst.w) != look->width || static_cast<int>(c.dst.h) != look->height) return {};
+    if (static_cast<int>(c.dst.w) != look->width || static_cast<int>(c.dst.h) != look->height) {
+        // Stretched with our own filter, a pixel made from opaque pixels alone is opaque.
+        if ((!look->opaque && look->solid.w == 0) || !Stretches(c, *look)) return {};
+        const SDL_Rect source = look->opaque ? SDL_Rect{0, 0, look->width, look->height} : look->solid;
+        return StretchedFrom(look->width, look->height, source,
+                             {static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                              static_cast<int>(c.dst.h)});
+    }
     if (look->opaque) return Touched(c);
     const SDL_Rect touched = Touched(c);
     if (touched.w == 0 || look->solid.w == 0) return {};

@@ -12,6 +12,7 @@
 namespace platform::sdl {
 
 class PixelPieces;
+struct TextureLook;
 
 // Draws a texture over a rectangle of some local space (y up) mapped to window pixels. Maps that keep
 // right angles (moves, rotations, scales, mirrors) go through SDL's rectangle copies, which every
@@ -65,7 +66,9 @@ private:
     // The window pixels a copy may change (scaled: a bound), and those it leaves opaque whatever was under
     // them; empty when there are none or they are not known to the pixel.
     static SDL_Rect Touched(const Command& command);
-    static SDL_Rect Covered(const Command& command);
+    SDL_Rect Covered(const Command& command) const;
+    // Whether a scaled copy of `look`'s texture is stretched and blended here (BlendStretched), not by SDL.
+    bool Stretches(const Command& command, const TextureLook& look) const;
     static void Modulate(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode blend);
 
     // A filled rectangle of one colour, as SDL_RenderFillRectF with a blend would draw it.

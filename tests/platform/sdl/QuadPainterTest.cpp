@@ -243,6 +243,10 @@ TEST_F(QuadPainterTest, AFrameLeavesOutOnlyWhatLaterOpaqueDrawsHide) {
     const SDL_Rect corner{0, 0, 6, 6};
     SDL_FillRect(panel.get(), &corner, SDL_MapRGBA(panel->format, 0, 0, 0, 0));
     const SurfacePtr block = Filled(SDL_PIXELFORMAT_ARGB8888, {200, 30, 60, 255});
+    // Opaque but for wholly see-through bands on either side and at the bottom: its middle ends sharply.
+    SurfacePtr windowed = Pattern(200, 150, SDL_PIXELFORMAT_RGBA32);
+    for (const SDL_Rect band : {SDL_Rect{0, 0, 12, 150}, SDL_Rect{170, 0, 30, 150}, SDL_Rect{0, 130, 200, 20}})
+        SDL_FillRect(windowed.get(), &band, SDL_MapRGBA(windowed->format, 250, 240, 230, 0));
 
     struct Art {
         TexturePtr plain, looked, middle;
@@ -267,7 +271,7 @@ TEST_F(QuadPainterTest, AFrameLeavesOutOnlyWhatLaterOpaqueDrawsHide) {
         return a;
     };
     const Art pictureArt = art(*picture), backdropArt = art(*backdrop), dimArt = art(*dim), panelArt = art(*panel),
-              blockArt = art(*block);
+              blockArt = art(*block), windowedArt = art(*windowed);
     struct Draw {
         const Art* art;
         QuadPainter::Rect rect;
@@ -286,6 +290,7 @@ TEST_F(QuadPainterTest, AFrameLeavesOutOnlyWhatLaterOpaqueDrawsHide) {
         {&panelArt, {25, 15, 200, 150}, plain},
         {&blockArt, {200, 100, 40, 40}, {255, 255, 255, 128}},  // faded: hides nothing
         {&pictureArt, {60, 60, 60, 40}, plain},
+        {&windowedArt, {120.5f, 30.25f, 130.6f, 95.4f}, {90, 200, 30, 255}},  // scaled: its middle hides too
         {&pictureArt, {45.5f, 95.5f, 41.3f, 29.9f}, {255, 255, 255, 200}},  // scaled, partly under the block
         {&blockArt, {60, 50, 15, 60}, plain},  // over the panel's middle: the panel is blended around it
     };

@@ -19,11 +19,13 @@ void PixelPieces::Around(const SDL_Rect& area, const SDL_Rect& hole, SDL_Rect (&
     parts[3] = {h.x + h.w, h.y, area.x + area.w - h.x - h.w, h.h};
 }
 
-bool PixelPieces::Remove(const SDL_Rect& hole) {
+bool PixelPieces::Remove(const SDL_Rect& hole, int least) {
     PixelPieces left;
     bool met = false;
     for (const SDL_Rect& piece : *this) {
-        if (!SDL_HasIntersection(&piece, &hole)) {
+        SDL_Rect hidden;
+        const bool meets = SDL_IntersectRect(&piece, &hole, &hidden);
+        if (!meets || ((hidden.w != piece.w || hidden.h != piece.h) && hidden.w * hidden.h < least)) {
             if (left.count_ == kMost) return false;
             left.Add(piece);
             continue;

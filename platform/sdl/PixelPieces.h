@@ -13,10 +13,11 @@ public:
     // The whole rectangle as one piece (none when it is empty).
     explicit PixelPieces(const SDL_Rect& whole);
 
-    // Takes `hole` out of every piece it meets, each cut into up to four: true when that took anything out.
-    // False, leaving the pieces as they were, when the hole meets none or would need more than kMost of them
-    // (it is then drawn under, which costs pixels and changes none).
-    bool Remove(const SDL_Rect& hole);
+    // Takes `hole` out of every piece it meets, each cut into up to four, but for a piece it hides less
+    // than `least` pixels of and not wholly: true when that took anything out. False, leaving the pieces as
+    // they were, when it took nothing out or would need more than kMost pieces (the hole is then drawn
+    // under, which costs pixels and changes none).
+    bool Remove(const SDL_Rect& hole, int least = 0);
 
     const SDL_Rect* begin() const { return pieces_; }
     const SDL_Rect* end() const { return pieces_ + count_; }

@@ -141,7 +141,7 @@ void QuadPainter::EndFrame() {
         PixelPieces shown(touched);
         bool cut = false;
         for (std::size_t k = nextCover; k < covers_.size() && !shown.empty(); ++k)
-            cut = shown.Remove(covered_[covers_[k]]) || cut;
+            cut = shown.Remove(covered_[covers_[k]], worthCutting_) || cut;
         if (touched.w > 0 && shown.empty()) continue;  // nothing of it would be seen
         Make(c, cut ? &shown : nullptr);
     }

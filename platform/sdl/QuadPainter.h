@@ -26,7 +26,12 @@ public:
     // `pixels`, when given, is the surface a software renderer draws into: a flat colour blended over a
     // rectangle, and a see-through picture whose pixels can be read (TextureCache makes them so), copied or
     // stretched, are written into its pixels directly, as SDL would blend them but faster.
-    explicit QuadPainter(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr) : renderer_(renderer), pixels_(pixels) {}
+    // A draw is cut around a later cover that hides fewer of its pixels than this only where the cover hides
+    // it wholly: each piece is a draw of its own, and below this the draws cost more than the pixels left out.
+    static constexpr int kWorthCutting = 128 * 128;
+
+    explicit QuadPainter(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr, int worthCutting = kWorthCutting)
+        : renderer_(renderer), pixels_(pixels), worthCutting_(worthCutting) {}
 
     void Draw(SDL_Texture* texture, const Affine2& toWindow, const Rect& local, SDL_Color tint);
     // Only the part of the rectangle inside `shape`: points of its unit square (v up) forming a fan around
@@ -90,6 +95,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* pixels_;
+    int worthCutting_;
     bool keeping_ = false;
     std::vector<Command> commands_;
     std::vector<std::size_t> covers_;  // the kept copies that hide what is under them

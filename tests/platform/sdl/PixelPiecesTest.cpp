@@ -47,6 +47,15 @@ TEST(PixelPiecesTest, PiecesCoverTheWholeLessTheHolesTakenOutEachPixelOnce) {
         }
     for (const SDL_Rect& piece : pieces) EXPECT_TRUE(piece.w > 0 && piece.h > 0);
 
+    // A hole that hides less of a piece than asked leaves it whole, unless it hides it all.
+    PixelPieces asked({0, 0, 100, 100});
+    EXPECT_FALSE(asked.Remove({10, 10, 20, 20}, 401));
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.Remove({10, 10, 20, 20}, 400));
+    EXPECT_EQ(asked.size(), 4);
+    EXPECT_TRUE(asked.Remove({0, 0, 100, 10}, 5000)) << "the piece above the first hole, wholly";
+    EXPECT_EQ(asked.size(), 3);
+
     EXPECT_TRUE(PixelPieces({5, 5, 0, 9}).empty());
     PixelPieces gone({5, 5, 10, 10});
     EXPECT_TRUE(gone.Remove({0, 0, 40, 40}));

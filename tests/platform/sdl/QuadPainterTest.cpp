@@ -304,16 +304,18 @@ TEST_F(QuadPainterTest, AFrameLeavesOutOnlyWhatLaterOpaqueDrawsHide) {
         const auto* pixels = static_cast<const Uint32*>(target_->pixels);
         return std::vector<Uint32>(pixels, pixels + kW * kH);
     };
+    // Cut around every cover, however few pixels it hides, as well as the game's way.
+    QuadPainter toThePixel(renderer_.get(), target_.get(), 0);
     // Clipped too, as the letterbox clips the scene.
     const SDL_Rect clip{40, 30, 150, 100};
     for (const bool clipped : {false, true}) {
         SDL_RenderSetClipRect(renderer_.get(), clipped ? &clip : nullptr);
         const std::vector<Uint32> general = frame(false, false, painter_);
-        for (QuadPainter* painter : {&painter_, &direct_})
+        for (QuadPainter* painter : {&painter_, &direct_, &toThePixel})
             for (const bool kept : {true, false})
                 EXPECT_EQ(Off(general, frame(true, kept, *painter)), 0)
-                    << (painter == &direct_ ? "into the pixels" : "by SDL") << (kept ? ", kept for the frame" : "")
-                    << (clipped ? ", clipped" : "");
+                    << (painter == &painter_ ? "by SDL" : painter == &direct_ ? "into the pixels" : "cut to the pixel")
+                    << (kept ? ", kept for the frame" : "") << (clipped ? ", clipped" : "");
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }

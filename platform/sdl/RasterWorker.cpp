@@ -8,10 +8,20 @@
 
 namespace platform::sdl {
 
-RasterWorker::RasterWorker(bool warmTextures) : warmTextures_(warmTextures), thread_([this] { Run(); }) {
-    spent_.reserve(16);
-    freeing_.reserve(16);
+namespace {
+
+// Room for that many, so that handing the worker a raster to free allocates nothing.
+std::vector<SurfacePtr> Room(std::size_t rasters) {
+    std::vector<SurfacePtr> room;
+    room.reserve(rasters);
+    return room;
 }
+
+}  // namespace
+
+// Everything the thread uses is made before it starts.
+RasterWorker::RasterWorker(bool warmTextures)
+    : spent_(Room(16)), freeing_(Room(16)), warmTextures_(warmTextures), thread_([this] { Run(); }) {}
 
 RasterWorker::~RasterWorker() {
     {

@@ -55,6 +55,7 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
 
     painter_.BeginFrame();
     ++frame_;
+    waiting_.clear();
     shownDeferred_ = 0;
     heldBack_ = 0;
     Canvas::CollectInDrawOrder(world, canvases_);
@@ -89,19 +90,17 @@ void SceneRenderer::Draw(const World& world, const AssetDatabase& assets, const 
 
 void SceneRenderer::DrawTree(const SceneObject& object, const Affine2& toWindow, Rest rest) {
     if (!object.activeInHierarchy()) return;
-    const bool waitingAbove = waiting_;
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-            if (DrawImage(*image, toWindow, rest)) waiting_ = true;
-        } else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+        if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            DrawImage(*image, toWindow, rest);
+        else if (const auto* text = dynamic_cast<const Text*>(component.get()))
             DrawText(*text, toWindow, rest);
         else if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get()))
             DrawParticles(*system);
     }
     for (const SceneObject* child : object.transform().children())
         DrawTree(*child, toWindow * Affine2::Local(child->transform()), RestOf(*child, rest));
-    waiting_ = waitingAbove;
 }
 
 bool SceneRenderer::Covers(const SceneObject& object, const Affine2& toWindow) {
@@ -149,37 +148,43 @@ SceneRenderer::Rest SceneRenderer::RestOf(const SceneObject& child, Rest parent)
     return {{parent.scale.x * std::abs(scale.x), parent.scale.y * std::abs(scale.y)}, parent.moving || moving};
 }
 
-bool SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow, Rest rest) {
+void SceneRenderer::DrawImage(const Image& image, const Affine2& toWindow, Rest rest) {
     const float alpha = image.EffectiveAlpha();
     const float fill = image.fillAmount();
-    if (alpha <= 0 || fill <= 0) return false;
+    if (alpha <= 0 || fill <= 0) return;
     const Image::Area area = image.DrawnArea();
     const QuadPainter::Rect rect{area.x, area.y, area.width, area.height};
     const float drawnWidth = rect.width * toWindow.XAxis().Length();
     const float drawnHeight = rect.height * toWindow.YAxis().Length();
     // Under half a pixel (a pop-in at scale 0) or wholly outside the view, there is nothing to see.
-    if (drawnWidth < 0.5f || drawnHeight < 0.5f || !OnScreen(toWindow, rect)) return false;
+    const WindowBox box = Bounds(toWindow, rect);
+    if (drawnWidth < 0.5f || drawnHeight < 0.5f || !OnScreen(box)) return;
 
     const int deferredBefore = textures_.deferred();
     SDL_Texture* texture =
         image.sprite ? SpriteTexture(image, rect, drawnWidth, drawnHeight, rest) : textures_.White();
-    // A picture that cannot be drawn at all (a broken file) holds nothing back: only one on its way does.
-    if (!texture) return textures_.deferred() != deferredBefore;
+    if (!texture) {
+        // What is drawn over a picture on its way waits for it; one that cannot be drawn at all (a broken
+        // file) holds nothing back.
+        if (!hidden_ && textures_.deferred() != deferredBefore) waiting_.push_back(box);
+        return;
+    }
+    const bool paint = Paints(box);
     const SDL_Color tint = QuadPainter::Tint(image.color, alpha);
     if (fill >= 1) {
         // Hidden, a turning sprite still asks for its turned rasters, so they are there when it shows.
-        const bool turned = image.sprite && DrawTurned(*image.sprite, toWindow, rect, drawnWidth, drawnHeight, tint);
-        if (!turned && !Unpainted()) painter_.Draw(texture, toWindow, rect, tint);
-        return false;
+        const bool turned =
+            image.sprite && DrawTurned(*image.sprite, toWindow, rect, drawnWidth, drawnHeight, tint, paint);
+        if (!turned && paint) painter_.Draw(texture, toWindow, rect, tint);
+        return;
     }
-    if (Unpainted()) return false;
+    if (!paint) return;
     FillShape::Compute(image.fillMethod, image.fillOrigin, image.fillClockwise, fill, shape_);
     painter_.DrawShape(texture, toWindow, rect, shape_, tint);
-    return false;
 }
 
 bool SceneRenderer::DrawTurned(const SpriteAsset& sprite, const Affine2& toWindow, const QuadPainter::Rect& rect,
-                               float drawnWidth, float drawnHeight, SDL_Color tint) {
+                               float drawnWidth, float drawnHeight, SDL_Color tint, bool paint) {
     if (!turnedRasters_) return false;
     const Vector2 ax = toWindow.XAxis(), ay = toWindow.YAxis();
     // Only a plain turn: no mirror, no shear, and a turn there is.
@@ -225,7 +230,7 @@ bool SceneRenderer::DrawTurned(const SpriteAsset& sprite, const Affine2& toWindo
         }
     }
     if (!turned) return false;
-    if (Unpainted()) return true;
+    if (!paint) return true;
     const Vector2 centre = toWindow.Apply({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
     painter_.DrawUpright(turned, centre, static_cast<float>(width), static_cast<float>(height), tint);
     return true;
@@ -265,20 +270,31 @@ SceneRenderer::Sighting SceneRenderer::Seen(const Component& graphic, int width,
     return seen;
 }
 
-bool SceneRenderer::OnScreen(const Affine2& toWindow, const QuadPainter::Rect& rect) const {
-    float left = 0, right = 0, top = 0, bottom = 0;
+SceneRenderer::WindowBox SceneRenderer::Bounds(const Affine2& toWindow, const QuadPainter::Rect& rect) {
+    WindowBox box{};
     bool first = true;
     for (const Vector2 corner : {Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
                                  Vector2{rect.x, rect.y + rect.height},
                                  Vector2{rect.x + rect.width, rect.y + rect.height}}) {
         const Vector2 p = toWindow.Apply(corner);
-        left = first ? p.x : std::min(left, p.x);
-        right = first ? p.x : std::max(right, p.x);
-        top = first ? p.y : std::min(top, p.y);
-        bottom = first ? p.y : std::max(bottom, p.y);
+        box.left = first ? p.x : std::min(box.left, p.x);
+        box.right = first ? p.x : std::max(box.right, p.x);
+        box.top = first ? p.y : std::min(box.top, p.y);
+        box.bottom = first ? p.y : std::max(box.bottom, p.y);
         first = false;
     }
-    return right > viewLeft_ && left < viewRight_ && bottom > viewTop_ && top < viewBottom_;
+    return box;
+}
+
+bool SceneRenderer::OnScreen(const WindowBox& box) const {
+    return box.right > viewLeft_ && box.left < viewRight_ && box.bottom > viewTop_ && box.top < viewBottom_;
+}
+
+bool SceneRenderer::Paints(const WindowBox& box) const {
+    if (hidden_) return false;
+    return std::none_of(waiting_.begin(), waiting_.end(), [&box](const WindowBox& w) {
+        return box.right > w.left && box.left < w.right && box.bottom > w.top && box.top < w.bottom;
+    });
 }
 
 void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow, Rest rest) {
@@ -293,7 +309,8 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow, Rest res
         return;
     }
     const QuadPainter::Rect rect = LocalRect(text.transform());
-    if (!OnScreen(toWindow, rect)) return;
+    const WindowBox box = Bounds(toWindow, rect);
+    if (!OnScreen(box)) return;
     // The text is laid out at its height's scale and drawn through the transform like a picture: squashed
     // sideways (a page turning) it narrows with its box instead of wrapping anew.
     const float sy = toWindow.YAxis().Length();
@@ -322,7 +339,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow, Rest res
     const bool standIn = !rendered.texture && shown.generation == id.generation && shown.frame + 1 == frame_ &&
                          shown.text != text.text;
     if (standIn) rendered = text_.GetExisting(font->path, pixels, shown.text, align);
-    if (!rendered.texture || rendered.pixelSize <= 0 || Unpainted()) return;
+    if (!rendered.texture || rendered.pixelSize <= 0 || !Paints(box)) return;
     shown.generation = id.generation;
     shown.frame = frame_;
     if (!standIn && shown.text != text.text) shown.text = text.text;
@@ -337,7 +354,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& toWindow, Rest res
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& system) {
-    if (system.Particles().empty() || Unpainted()) return;
+    if (system.Particles().empty() || hidden_) return;
     const SpriteAsset* sprite = system.sprite.get();
     const float aspect = sprite && sprite->pixelWidth > 0 ? static_cast<float>(sprite->pixelHeight) /
                                                                 static_cast<float>(sprite->pixelWidth)

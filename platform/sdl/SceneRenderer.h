@@ -96,20 +96,27 @@ private:
     bool ScaleMoving(const SceneObject& object, Vector2& rest) const;
     SDL_Texture* SpriteTexture(const Image& image, const QuadPainter::Rect& rect, float drawnWidth,
                                float drawnHeight, Rest rest);
-    bool OnScreen(const Affine2& toWindow, const QuadPainter::Rect& rect) const;
+    // The window rectangle a local rectangle mapped by `toWindow` lies in.
+    struct WindowBox {
+        float left, top, right, bottom;
+    };
+    static WindowBox Bounds(const Affine2& toWindow, const QuadPainter::Rect& rect);
+    bool OnScreen(const WindowBox& box) const;
+    // Whether a picture or text over `box` is painted: nothing hides its canvas, and no picture drawn before
+    // it under it is on its way (so a popup's buttons and words never float on the scene without their
+    // panel, nor a scene's things without the background they stand on).
+    bool Paints(const WindowBox& box) const;
     enum class Sighting { New, Moving, Resting };
     // Whether `graphic` is drawn for the first time, at another size than in the frame before, or at the
     // same; remembers this frame's size.
     Sighting Seen(const Component& graphic, int width, int height);
-    // True when the image has a picture that is on its way and nothing stands in for it this frame.
-    bool DrawImage(const Image& image, const Affine2& toWindow, Rest rest);
-    // Nothing is painted: a cover hides the canvas, it is held back, or a picture under this one waits.
-    bool Unpainted() const { return hidden_ || waiting_; }
+    void DrawImage(const Image& image, const Affine2& toWindow, Rest rest);
     // Art that repeats as it turns (a sunburst) drawn turned from an upright blit of a raster made turned:
     // false when turned rasters are off, the sprite does not repeat, is not turned, or its turned raster is
-    // on its way. Under a cover (hidden) the rasters are asked for and nothing is painted.
+    // on its way. Under a cover (hidden) the rasters are asked for and nothing is painted; without `paint`
+    // nothing is painted either.
     bool DrawTurned(const SpriteAsset& sprite, const Affine2& toWindow, const QuadPainter::Rect& rect,
-                    float drawnWidth, float drawnHeight, SDL_Color tint);
+                    float drawnWidth, float drawnHeight, SDL_Color tint, bool paint);
     void DrawText(const Text& text, const Affine2& toWindow, Rest rest);
     void DrawParticles(const ParticleSystem& system);
     void DrawLooseParticles(const SceneObject& object);
@@ -122,9 +129,7 @@ private:
     float canvasScale_ = 1;  // window pixels per unit of the canvas being drawn, before any object's scale
     float viewLeft_ = 0, viewTop_ = 0, viewRight_ = 0, viewBottom_ = 0;
     bool hidden_ = false;
-    // A picture on its way whose object holds what is being walked (a popup's panel): what lies on it waits
-    // to be painted with it, so a popup's buttons and words never float on the scene without their panel.
-    bool waiting_ = false;
+    std::vector<WindowBox> waiting_;  // this frame's pictures on their way, with nothing standing in for them
     int shownDeferred_ = 0;  // walking a canvas that something opaque hides: rasters asked for, nothing painted
     int heldBack_ = 0;
     bool turnedRasters_ = true;

@@ -311,14 +311,15 @@ TEST_F(FrameRendererTest, ATurningSpriteHasAllItsTurnedRastersMadeUnderTheCover)
     EXPECT_EQ(frame.textures().rasterised(), 11);
 }
 
-// What lies on a picture still on its way (a popup's button on its panel) waits to be painted with it, and
-// the frames without it say so; what lies beside it is painted meanwhile.
+// What is drawn over a picture still on its way (a popup's button on its panel, or beside it in the tree)
+// waits to be painted with it, and the frames without it say so; what lies beside it is painted meanwhile.
 TEST_F(FrameRendererTest, WhatLiesOnAPictureOnItsWayWaitsForIt) {
     RunningFrame running;
     sdl::FrameRenderer& frame = *running.frame;
     Image& panel = AddImage("Panel", {0, 0}, {400, 300}, {1, 1, 1, 1});
     panel.sprite = SpriteFile("panel", files_.Write("panel.svg", TwoColourSvg(40, 30)), 40, 30);
-    AddImage("Button", {0, 0}, {40, 40}, {0, 1, 0, 1}, &panel.gameObject());
+    AddImage("OnIt", {0, 0}, {40, 40}, {0, 1, 0, 1}, &panel.gameObject());
+    AddImage("OverIt", {150, 0}, {40, 40}, {0, 1, 0, 1});
     AddImage("Beside", {500, 0}, {40, 40}, {1, 1, 1, 1});
     const auto pixel = [&](int x, int y) {
         SDL_RenderPresent(running.renderer);
@@ -327,7 +328,8 @@ TEST_F(FrameRendererTest, WhatLiesOnAPictureOnItsWayWaitsForIt) {
     engine_.Frame(1.0f / 60);
     frame.Draw(engine_);
     EXPECT_FALSE(frame.LastFrameComplete());
-    EXPECT_TRUE(Near(pixel(640, 360), kBlack)) << "the button waits for its panel";
+    EXPECT_TRUE(Near(pixel(640, 360), kBlack)) << "the child waits for its panel";
+    EXPECT_TRUE(Near(pixel(640 + 150, 360), kBlack)) << "so does what is drawn over it";
     EXPECT_TRUE(Near(pixel(640 + 500, 360), kWhite));
     for (int i = 0; i < 10 && !frame.LastFrameComplete(); ++i) {
         engine_.Frame(1.0f / 60);
@@ -336,7 +338,8 @@ TEST_F(FrameRendererTest, WhatLiesOnAPictureOnItsWayWaitsForIt) {
     }
     EXPECT_TRUE(frame.LastFrameComplete());
     EXPECT_TRUE(Near(pixel(640, 360), kGreen));
-    EXPECT_TRUE(Near(pixel(640 - 150, 360), kRed)) << "the panel under it";
+    EXPECT_TRUE(Near(pixel(640 + 150, 360), kGreen));
+    EXPECT_TRUE(Near(pixel(640 - 150, 360), kRed)) << "the panel under them";
 }
 
 TEST_F(FrameRendererTest, AnAnimatedSizeNeverSettlesAndSharesOneRaster) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/BlendCopy.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -363,6 +364,29 @@ SDL_Rect StretchedFrom(int width, int height, const SDL_Rect& source, const SDL_
     int left = 0, right = 0, top = 0, bottom = 0;
     within(width, to.w, source.x, source.x + source.w - 1, left, right);
     within(height, to.h, source.y, source.y + source.h - 1, top, bottom);
+    if (right <= left || bottom <= top) return {};
+    return {to.x + left, to.y + top, right - left, bottom - top};
+}
+
+SDL_Rect StretchReach(int width, int height, const SDL_Rect& source, const SDL_Rect& to) {
+    if (width < 2 || height < 2 || to.w < 1 || to.h < 1 || source.w < 1 || source.h < 1) return {};
+    // A column (row) mixes its first pixel and the next: it reaches the source if either lies in it.
+    const auto reach = [](int from, int toSize, int first, int last, int& begin, int& end) {
+        const Sampling sampling(from, toSize);
+        begin = toSize;
+        end = 0;
+        for (int at = 0; at < toSize; ++at) {
+            int pixel = 0, weight = 0;
+            sampling.At(at, pixel, weight);
+            if (pixel + 1 >= first && pixel <= last) {
+                begin = std::min(begin, at);
+                end = at + 1;
+            }
+        }
+    };
+    int left = 0, right = 0, top = 0, bottom = 0;
+    reach(width, to.w, source.x, source.x + source.w - 1, left, right);
+    reach(height, to.h, source.y, source.y + source.h - 1, top, bottom);
     if (right <= left || bottom <= top) return {};
     return {to.x + left, to.y + top, right - left, bottom - top};
 }

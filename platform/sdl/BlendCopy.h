@@ -51,6 +51,10 @@ bool Stretchable(const SDL_Surface& target, const SDL_Rect& clip, Uint32 format,
 // only (both of the pixels it mixes, each way, inside it): opaque where those are, whatever was under them.
 // Empty where there are none.
 SDL_Rect StretchedFrom(int width, int height, const SDL_Rect& source, const SDL_Rect& to);
+// The pixels of `to` whose stretched copy mixes in a pixel of `source` at all. Outside them a copy of a
+// picture whose ink lies in `source` (TextureLook's visible part) mixes only wholly see-through pixels,
+// which leave the target as it was: they need not be made. Empty where there are none.
+SDL_Rect StretchReach(int width, int height, const SDL_Rect& source, const SDL_Rect& to);
 
 // The whole picture (`width` × `height`, two pixels each way at least) stretched over `w` × `h` pixels of
 // `out`, row after row, with SDL's linear filter as BlendStretched takes it: what SDL's scaled blit of it

@@ -228,8 +228,12 @@ bool QuadPainter::Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rec
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     SDL_RenderFlush(renderer_);
+    // Only what the picture's ink reaches is stretched; the rest would mix see-through pixels alone.
+    const SDL_Rect reach = src ? SDL_Rect{} : StretchReach(look->width, look->height, look->visible, at);
     const auto stretch = [&](const SDL_Rect& part) {
-        return BlendStretched(*pixels_, clip, pixels, pitch, format, look->width, look->height, at, part, tint,
+        SDL_Rect inked;
+        if (!SDL_IntersectRect(&part, &reach, &inked)) inked = {at.x, at.y, 0, 0};
+        return BlendStretched(*pixels_, clip, pixels, pitch, format, look->width, look->height, at, inked, tint,
                               rounding, stretchedRow_);
     };
     bool done = true;

@@ -374,7 +374,7 @@ TEST_F(QuadPainterTest, AFlatColourBlendedIntoThePixelsIsWhatSdlsOwnFillGives) {
 
 TEST_F(QuadPainterTest, ASeeThroughPictureBlendedIntoThePixelsIsWhatSdlsOwnCopyGivesScaledOrNot) {
     // Under it every value of every channel, alpha too; in it a pattern through every alpha, 0 and 255
-    // included, and a margin wholly see-through.
+    // included, and a margin wholly see-through on every side (a stretch makes only what its ink reaches).
     SurfacePtr under(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
@@ -416,7 +416,7 @@ TEST_F(QuadPainterTest, ASeeThroughPictureBlendedIntoThePixelsIsWhatSdlsOwnCopyG
         SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, c.format));
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x) {
-                const bool margin = x < 3 || y > 26;
+                const bool margin = x < 3 || x > 33 || y < 4 || y > 26;
                 const SDL_Rect px{x, y, 1, 1};
                 SDL_FillRect(art.get(), &px,
                              SDL_MapRGBA(art->format, (x * 37) % 256, (y * 53) % 256, (x * y * 11) % 256,

@@ -17,7 +17,8 @@ void Install();
 bool Installed();
 
 // A block with room for `pixelBytes` of a texture's pixels and SDL's alignment around them, every page
-// written, made with SDL's allocator: whatever SDL frees it with, it frees it. Empty until installed.
+// written. It comes from SDL's own allocator, so SDL's free can free it once a texture owns it; a block
+// no texture took is freed with it. Empty until installed.
 class Block {
 public:
     Block() = default;

@@ -32,7 +32,16 @@ void QuadPainter::Draw(SDL_Texture* texture, const Affine2& toWindow, const Rect
         return;
     }
     const Vector2 centre = toWindow.Apply({local.x + local.width * 0.5f, local.y + local.height * 0.5f});
-    const float w = local.width * lx, h = local.height * ly;
+    float w = local.width * lx, h = local.height * ly;
+    // A raster is made at the drawn size rounded to whole pixels (TextureCache::RasterSize): drawn at that
+    // size it is copied pixel for pixel, where the fraction it was rounded by would make a stretch of a
+    // hair, blurrier and dearer.
+    int textureWidth = 0, textureHeight = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) == 0 &&
+        std::lround(w) == textureWidth && std::lround(h) == textureHeight) {
+        w = static_cast<float>(textureWidth);
+        h = static_cast<float>(textureHeight);
+    }
     const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     const double angle = std::atan2(ax.y, ax.x) * 180 / std::numbers::pi;
     // Window y points down, so a map that does not mirror turns local y up into window y down: a negative

@@ -198,6 +198,17 @@ TEST_F(QuadPainterTest, APictureWithASeeThroughMarginCopiesTheSamePixels) {
     EXPECT_EQ(Off(before, Picture(empty.get(), kRects[1], {255, 255, 255, 255})), 0);
 }
 
+// A raster is made at its drawn size rounded to whole pixels: drawn at a size that rounds to its own it is
+// copied pixel for pixel about the same centre, not stretched by a fraction of a pixel.
+TEST_F(QuadPainterTest, ARasterDrawnAtASizeThatRoundsToItsOwnIsCopiedPixelForPixel) {
+    const TexturePtr texture = Texture(*Pattern(16, 12, SDL_PIXELFORMAT_RGBA32));
+    const std::vector<Uint32> exact = Picture(texture.get(), {9.8f, 9.85f, 16, 12}, {255, 255, 255, 255});
+    for (const QuadPainter::Rect rect : {QuadPainter::Rect{10, 10, 15.6f, 11.7f}, QuadPainter::Rect{9.6f, 9.7f, 16.4f, 12.3f}})
+        EXPECT_EQ(Off(exact, Picture(texture.get(), rect, {255, 255, 255, 255})), 0) << rect.width << " x " << rect.height;
+    // Another size is a stretch.
+    EXPECT_NE(Off(exact, Picture(texture.get(), {8.8f, 9.85f, 18, 12}, {255, 255, 255, 255})), 0);
+}
+
 TEST_F(QuadPainterTest, APanelWithAnOpaqueMiddleCopiesTheSamePixelsAsABlendOfTheWhole) {
     // A patterned panel: a see-through margin, a soft rim, an opaque middle.
     SurfacePtr art = Pattern(200, 160, SDL_PIXELFORMAT_RGBA32);

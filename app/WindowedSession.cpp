@@ -58,6 +58,8 @@ int RunWindowed(const KitchenOptions& options) {
     try {
         platform::sdl::WindowOptions windowOptions;
         windowOptions.fullscreen = options.fullscreen;
+        // The libraries loaded beside SDL's video start are the renderer's own: it waits for them.
+        windowOptions.beforeRenderer = [&preloading] { preloading.wait(); };
         auto window = std::make_unique<platform::sdl::SdlWindow>(windowOptions);
         const std::vector<std::string> windowLoaded = platform::sdl::StartLibraries::Loaded();
         Started started = starting.get();

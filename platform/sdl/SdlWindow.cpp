@@ -32,6 +32,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : libraries_(SDL_INIT_VIDEO |
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height, flags));
     if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    if (options.beforeRenderer) options.beforeRenderer();
     renderer_ = MakeRenderer(window_.get());
 
     SDL_RendererInfo info{};

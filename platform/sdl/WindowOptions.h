@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform::sdl {
@@ -12,6 +13,9 @@ struct WindowOptions {
     // the window keeps its size in units and the pointer stays in them.
     bool highDpi = false;
     std::string title = "Pelbury Kitchen";
+    // Called once the window is made and before its renderer is: what another thread loads for the
+    // renderer (StartLibraries) is finished by then, so no library is used by two threads while it starts.
+    std::function<void()> beforeRenderer = nullptr;
 };
 
 }  // namespace platform::sdl

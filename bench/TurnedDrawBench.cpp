@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/sdl/BlendCopy.h"
 #include "platform/sdl/QuadPainter.h"
 #include "platform/sdl/SdlHandles.h"
 #include "support/AllocationCounter.h"
@@ -52,9 +53,8 @@ SurfacePtr Art(int w, int h) {
     return s;
 }
 
-TexturePtr Texture(SDL_Renderer* renderer, const SDL_Surface& art) {
-    TexturePtr t(SDL_CreateTexture(renderer, art.format->format, SDL_TEXTUREACCESS_STREAMING, art.w, art.h));
-    SDL_UpdateTexture(t.get(), nullptr, art.pixels, art.pitch);
+TexturePtr Texture(SDL_Renderer* renderer, SDL_Surface& art) {
+    TexturePtr t(ReadableTexture(renderer, art));
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     return t;

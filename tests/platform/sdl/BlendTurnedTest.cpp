@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/BlendTurned.h"
+#include "platform/sdl/BlendCopy.h"
 #include "platform/sdl/QuadPainter.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextureLook.h"
@@ -47,9 +48,8 @@ SurfacePtr Art(int w, int h, Uint32 format, int block = 1) {
 }
 
 // A texture as the game makes it on the software renderer: streaming, blended, filtered.
-TexturePtr Texture(SDL_Renderer* renderer, const SDL_Surface& art) {
-    TexturePtr t(SDL_CreateTexture(renderer, art.format->format, SDL_TEXTUREACCESS_STREAMING, art.w, art.h));
-    SDL_UpdateTexture(t.get(), nullptr, art.pixels, art.pitch);
+TexturePtr Texture(SDL_Renderer* renderer, SDL_Surface& art) {
+    TexturePtr t(ReadableTexture(renderer, art));
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     return t;

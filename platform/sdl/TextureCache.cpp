@@ -195,9 +195,11 @@ SDL_Texture* TextureCache::FindOrMake(const SpriteAsset& sprite, float drawnWidt
     const auto [width, height] = svg ? RasterSize(drawnWidth, drawnHeight) : std::pair<int, int>{0, 0};
     Raster* raster = textures_.Find(Less::Tuple{sprite.path, width, height, turn});
     if (!raster && svg && !adopted_.empty()) raster = TakeAdopted(sprite.path, width, height, turn);
+    // A file that cannot be drawn was said once: nothing of it is on its way, so no frame waits for it.
+    if (!raster && broken_.contains(sprite.path)) return nullptr;
     if (!raster && svg && worker_ && budget_.limited()) {
-        ++deferred_;
         if (!Post(sprite, width, height, turn, settled)) return nullptr;
+        ++deferred_;
         return turn == 0 ? Nearest(sprite.path, drawnWidth, drawnHeight) : nullptr;
     }
     if (!raster && svg && pending_.contains(Less::Tuple{sprite.path, width, height, turn})) {
@@ -274,7 +276,7 @@ bool TextureCache::Opaque(const SpriteAsset& sprite, float drawnWidth, float dra
 SDL_Texture* TextureCache::GetExisting(const SpriteAsset& sprite, float drawnWidth, float drawnHeight) {
     if (sprite.path.empty() || !IsSvg(sprite.path)) return FindOrMake(sprite, drawnWidth, drawnHeight, false);
     SDL_Texture* nearest = Nearest(sprite.path, drawnWidth, drawnHeight);
-    if (!nearest) ++deferred_;
+    if (!nearest && !broken_.contains(sprite.path)) ++deferred_;
     return nearest;
 }
 

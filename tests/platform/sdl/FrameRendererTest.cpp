@@ -342,6 +342,24 @@ TEST_F(FrameRendererTest, WhatLiesOnAPictureOnItsWayWaitsForIt) {
     EXPECT_TRUE(Near(pixel(640 - 150, 360), kRed)) << "the panel under them";
 }
 
+// A picture whose file cannot be drawn is said once and skipped: it is not on its way, so the frames are
+// complete without it (the loading cover waits on that) and what is drawn over it is painted.
+TEST_F(FrameRendererTest, ABrokenPictureHoldsNothingBack) {
+    RunningFrame running;
+    sdl::FrameRenderer& frame = *running.frame;
+    Image& panel = AddImage("Panel", {0, 0}, {400, 300}, {1, 1, 1, 1});
+    panel.sprite = SpriteFile("panel", files_.path() / "gone.svg", 40, 30);
+    AddImage("OnIt", {0, 0}, {40, 40}, {0, 1, 0, 1}, &panel.gameObject());
+    for (int i = 0; i < 10; ++i) {
+        engine_.Frame(1.0f / 60);
+        frame.Draw(engine_);
+        frame.LetRastersCatchUp(2000);
+    }
+    EXPECT_TRUE(frame.LastFrameComplete());
+    SDL_RenderPresent(running.renderer);
+    EXPECT_TRUE(Near(PixelAt(*running.target, 640, 360), kGreen));
+}
+
 TEST_F(FrameRendererTest, AnAnimatedSizeNeverSettlesAndSharesOneRaster) {
     RunningFrame running;
     sdl::FrameRenderer& frame = *running.frame;

@@ -55,8 +55,7 @@ SurfacePtr Art(int w, int h) {
 
 TexturePtr Texture(SDL_Renderer* renderer, SDL_Surface& art) {
     TexturePtr t(ReadableTexture(renderer, art));
-    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    SetBlendedAndFiltered(t.get());
     return t;
 }
 

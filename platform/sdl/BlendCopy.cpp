@@ -308,6 +308,11 @@ SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
     return SDL_CreateTextureFromSurface(renderer, &surface);
 }
 
+void SetBlendedAndFiltered(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
 bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
                SDL_Rect from, int x, int y, SDL_Color mod, CopyRounding rounding) {
     if (!Blendable(target, format, rounding)) return false;

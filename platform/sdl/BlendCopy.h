@@ -20,6 +20,9 @@ enum class CopyRounding {
 // streaming texture: inside SDL the same surface as a static one, whose pixels can be read for these
 // blends (SDL_LockTexture). Elsewhere a static one. Null, with SDL's error, when it cannot be made.
 SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface);
+// Sets a texture to be drawn as the game draws its pictures and text: blended over what is under it,
+// filtered linearly where scaled (the blends below take such textures).
+void SetBlendedAndFiltered(SDL_Texture* texture);
 // That texture for a `width` × `height` picture in `format`, its pixels not filled in yet: for filling with
 // SDL_UpdateTexture, a band of rows at a time if need be. Null for another layout, which ReadableTexture
 // leaves to SDL_CreateTextureFromSurface.

@@ -99,8 +99,7 @@ TextCache::Rendered& TextCache::Keep(Key key, TextRaster::Result result, bool se
     }
     if (rendered.texture) {
         ++renders_;
-        SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(rendered.texture.get(), SDL_ScaleModeLinear);
+        SetBlendedAndFiltered(rendered.texture.get());
     } else if (result.surface) {
         Log::Error(key.font + ": no texture for the text \"" + key.text + "\": " + SDL_GetError());
     }

@@ -42,11 +42,6 @@ bool Software(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void Prepare(SDL_Texture* texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-}
-
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, bool worker)
@@ -56,7 +51,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, bool
     if (pixel) white_.reset(SDL_CreateTextureFromSurface(renderer_, pixel.get()));
     if (!white_)
         throw std::runtime_error(std::string("the renderer cannot make textures: ") + SDL_GetError());
-    Prepare(white_.get());
+    SetBlendedAndFiltered(white_.get());
     whiteLook_ = TextureLook::Of(*pixel);
     whiteLook_.AttachTo(white_.get());
     if (worker) worker_ = std::make_unique<RasterWorker>(Software(renderer_) && WarmMemory::Installed());
@@ -386,7 +381,7 @@ TextureCache::Raster* TextureCache::Insert(RasterWorker::Done& made, Intake inta
         return nullptr;
     }
     ++loads_;
-    Prepare(texture.get());
+    SetBlendedAndFiltered(texture.get());
     std::size_t bytes = static_cast<std::size_t>(made.surface->w) * static_cast<std::size_t>(made.surface->h) * 4;
     TexturePtr& solidPart = intake.solidPart;
     TextureLook kept = made.look;

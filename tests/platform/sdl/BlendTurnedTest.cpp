@@ -50,8 +50,7 @@ SurfacePtr Art(int w, int h, Uint32 format, int block = 1) {
 // A texture as the game makes it on the software renderer: streaming, blended, filtered.
 TexturePtr Texture(SDL_Renderer* renderer, SDL_Surface& art) {
     TexturePtr t(ReadableTexture(renderer, art));
-    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    SetBlendedAndFiltered(t.get());
     return t;
 }
 

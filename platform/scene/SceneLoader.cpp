@@ -49,33 +49,60 @@ SceneLoader::SceneLoader(World& world, const AssetDatabase& assets, PrefabLibrar
 
 SceneLoader::~SceneLoader() = default;
 
+namespace {
+// The path above a scene's roots, and above a prefab built on its own.
+const std::string kNoPath;
+}  // namespace
+
 std::vector<SceneObject*> SceneLoader::BuildScene(const nlohmann::json& scene, const std::string& file) {
+    StartScene(scene, file);
+    Continue(nullptr);
+    return roots_;
+}
+
+void SceneLoader::StartScene(const nlohmann::json& scene, const std::string& file) {
+    roots_.clear();
+    building_.emplace(BuildRoots(scene, file));
+}
+
+bool SceneLoader::Continue(const std::function<bool()>& timeUp) {
+    timeUp_ = timeUp ? &timeUp : nullptr;
+    const bool done = building_->Run(pause_);
+    timeUp_ = nullptr;
+    if (!done) return false;
+    building_->Finish();
+    building_.reset();
+    Resolve();
+    return true;
+}
+
+Pausable<void> SceneLoader::BuildRoots(const nlohmann::json& scene, const std::string& file) {
     SceneFieldReader& r = NewReader(file, nullptr);
-    std::vector<SceneObject*> roots;
     if (!scene.is_object()) {
         detail::WrongType(r, "object {\"objects\": [...]}", scene);
-        return roots;
+        co_return;
     }
     ObjectNode::CheckKeys(scene, {"objects"}, r);
     const auto objects = scene.find("objects");
     if (objects == scene.end()) {
         r.Problem("a scene needs \"objects\", the list of its root objects");
-    } else {
-        FieldReader::Scope scope(r, "objects");
-        if (!objects->is_array())
-            detail::WrongType(r, "array of objects", *objects);
-        else
-            for (std::size_t i = 0; i < objects->size(); ++i) {
-                FieldReader::Scope at(r, i);
-                if (SceneObject* root = BuildNode((*objects)[i], nullptr, "", r)) roots.push_back(root);
-            }
+        co_return;
     }
-    Resolve();
-    return roots;
+    FieldReader::Scope scope(r, "objects");
+    if (!objects->is_array()) {
+        detail::WrongType(r, "array of objects", *objects);
+        co_return;
+    }
+    for (std::size_t i = 0; i < objects->size(); ++i) {
+        FieldReader::Scope at(r, i);
+        if (SceneObject* root = co_await BuildNode((*objects)[i], nullptr, kNoPath, r)) roots_.push_back(root);
+    }
 }
 
 SceneObject* SceneLoader::BuildPrefab(std::string_view name, Transform* parent) {
-    SceneObject* root = PlacePrefab(std::string(name), nullptr, parent, "", nullptr);
+    Pausable<SceneObject*> placing = PlacePrefab(std::string(name), nullptr, parent, kNoPath, nullptr);
+    placing.Run(pause_);
+    SceneObject* root = placing.Finish();
     Resolve();
     return root;
 }
@@ -86,27 +113,27 @@ SceneFieldReader& SceneLoader::NewReader(std::string file, SceneFieldReader* out
     return *readers_.back();
 }
 
-SceneObject* SceneLoader::BuildNode(const nlohmann::json& node, Transform* parent,
+Pausable<SceneObject*> SceneLoader::BuildNode(const nlohmann::json& node, Transform* parent,
                                     const std::string& parentPath, SceneFieldReader& r) {
     if (!node.is_object()) {
         detail::WrongType(r, "object", node);
-        return nullptr;
+        co_return nullptr;
     }
-    if (node.contains("prefab")) return BuildInstance(node, parent, parentPath, r);
-    return BuildObject(node, parent, parentPath, r, nullptr);
+    if (node.contains("prefab")) co_return co_await BuildInstance(node, parent, parentPath, r);
+    co_return co_await BuildObject(node, parent, parentPath, r, nullptr);
 }
 
-SceneObject* SceneLoader::BuildObject(const nlohmann::json& node, Transform* parent,
+Pausable<SceneObject*> SceneLoader::BuildObject(const nlohmann::json& node, Transform* parent,
                                       const std::string& parentPath, SceneFieldReader& r,
                                       const std::string* name) {
     ObjectNode::CheckKeys(node, {"name", "tag", "active", "transform", "rect", "components", "children"}, r);
     std::optional<std::string> ownName;
     if (!name) {
         ownName = ObjectNode::ReadName(node, r);
-        if (!ownName) return nullptr;
+        if (!ownName) co_return nullptr;
         name = &*ownName;
     }
-    if (!Admit(r)) return nullptr;
+    if (!Admit(r)) co_return nullptr;
     const Nesting nested(depth_);
     const std::string path = Join(parentPath, *name);
     SceneObject& object = world_.CreateObject(*name, parent, true);
@@ -125,11 +152,13 @@ SceneObject* SceneLoader::BuildObject(const nlohmann::json& node, Transform* par
                 BuildComponent((*components)[i], object, r);
             }
     }
-    BuildChildren(node, object, path, r);
-    return &object;
+    // A load in slices may stop between objects; what is built stays dormant until the whole scene is.
+    co_await pause_.Maybe(timeUp_ && (*timeUp_)());
+    co_await BuildChildren(node, object, path, r);
+    co_return &object;
 }
 
-SceneObject* SceneLoader::BuildInstance(const nlohmann::json& node, Transform* parent,
+Pausable<SceneObject*> SceneLoader::BuildInstance(const nlohmann::json& node, Transform* parent,
                                         const std::string& parentPath, SceneFieldReader& r) {
     ObjectNode::CheckKeys(
         node, {"prefab", "name", "tag", "active", "transform", "rect", "overrides", "children"}, r);
@@ -137,12 +166,12 @@ SceneObject* SceneLoader::BuildInstance(const nlohmann::json& node, Transform* p
     if (!prefab.is_string()) {
         FieldReader::Scope scope(r, "prefab");
         detail::WrongType(r, "prefab name", prefab);
-        return nullptr;
+        co_return nullptr;
     }
-    return PlacePrefab(prefab.get<std::string>(), &node, parent, parentPath, &r);
+    co_return co_await PlacePrefab(prefab.get<std::string>(), &node, parent, parentPath, &r);
 }
 
-SceneObject* SceneLoader::PlacePrefab(const std::string& prefab, const nlohmann::json* node,
+Pausable<SceneObject*> SceneLoader::PlacePrefab(std::string prefab, const nlohmann::json* node,
                                       Transform* parent, const std::string& parentPath,
                                       SceneFieldReader* outer) {
     for (std::size_t i = 0; i < placing_.size(); ++i) {
@@ -151,7 +180,7 @@ SceneObject* SceneLoader::PlacePrefab(const std::string& prefab, const nlohmann:
         for (std::size_t j = i; j < placing_.size(); ++j) chain += placing_[j]->prefab() + " -> ";
         outer->Report(outer->path() + "/prefab",
                       "prefab cycle: " + chain + prefab + "; the instance was skipped");
-        return nullptr;
+        co_return nullptr;
     }
     const PrefabLibrary::Entry* entry = prefabs_.Find(prefab);
     if (!entry) {
@@ -159,40 +188,40 @@ SceneObject* SceneLoader::PlacePrefab(const std::string& prefab, const nlohmann:
         if (outer)
             outer->Report(outer->path() + "/prefab",
                           "missing prefab '" + prefab + "' (no file prefabs/" + prefab + ".json)");
-        return nullptr;
+        co_return nullptr;
     }
     for (const SceneProblem& p : entry->problems) problems_.Add(p);
-    if (!entry->root) return nullptr;
+    if (!entry->root) co_return nullptr;
 
     SceneFieldReader& reader = NewReader(entry->file, outer);
     const std::optional<std::string> name = node && node->contains("name")
                                                 ? ObjectNode::ReadName(*node, *outer)
                                                 : ObjectNode::ReadName(*entry->root, reader);
-    if (!name) return nullptr;
+    if (!name) co_return nullptr;
     const std::string rootPath = Join(parentPath, *name);
     reader.SetRootPath(rootPath);
 
     PrefabInstance instance(prefab, rootPath, node, outer);
     placing_.push_back(&instance);
-    SceneObject* root = BuildObject(*entry->root, parent, parentPath, reader, &*name);
+    SceneObject* root = co_await BuildObject(*entry->root, parent, parentPath, reader, &*name);
     placing_.pop_back();
     instance.ReportUnmatched();
-    if (root && node) BuildChildren(*node, *root, rootPath, *outer);
-    return root;
+    if (root && node) co_await BuildChildren(*node, *root, rootPath, *outer);
+    co_return root;
 }
 
-void SceneLoader::BuildChildren(const nlohmann::json& node, SceneObject& parent,
+Pausable<void> SceneLoader::BuildChildren(const nlohmann::json& node, SceneObject& parent,
                                 const std::string& parentPath, SceneFieldReader& r) {
     const auto children = node.find("children");
-    if (children == node.end()) return;
+    if (children == node.end()) co_return;
     FieldReader::Scope scope(r, "children");
     if (!children->is_array()) {
         detail::WrongType(r, "array of objects", *children);
-        return;
+        co_return;
     }
     for (std::size_t i = 0; i < children->size(); ++i) {
         FieldReader::Scope at(r, i);
-        BuildNode((*children)[i], &parent.transform(), parentPath, r);
+        co_await BuildNode((*children)[i], &parent.transform(), parentPath, r);
     }
 }
 

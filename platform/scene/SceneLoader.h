@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Pausable.h"
 #include "platform/scene/ProblemList.h"
 
 namespace platform {
@@ -31,6 +34,13 @@ public:
 
     // The roots of a parsed scene file, in file order. `file` names it in problems.
     std::vector<SceneObject*> BuildScene(const nlohmann::json& scene, const std::string& file);
+    // The same over several calls: StartScene, then Continue until it says the scene is built. Each call
+    // builds on from where the last stopped, and stops after the first object built once `timeUp` (when
+    // given) says so. The scene's JSON and `file` must outlive the build. Once Continue is true every
+    // reference is resolved and the roots are in roots().
+    void StartScene(const nlohmann::json& scene, const std::string& file);
+    bool Continue(const std::function<bool()>& timeUp);
+    const std::vector<SceneObject*>& roots() const { return roots_; }
     // A prefab by name (a path under prefabs/) as a tree under `parent`; null when there is no such prefab
     // or its root cannot be built.
     SceneObject* BuildPrefab(std::string_view name, Transform* parent);
@@ -39,16 +49,19 @@ public:
 
 private:
     SceneFieldReader& NewReader(std::string file, SceneFieldReader* outer);
-    SceneObject* BuildNode(const nlohmann::json& node, Transform* parent, const std::string& parentPath,
-                           SceneFieldReader& r);
-    SceneObject* BuildObject(const nlohmann::json& node, Transform* parent, const std::string& parentPath,
-                             SceneFieldReader& r, const std::string* name);
-    SceneObject* BuildInstance(const nlohmann::json& node, Transform* parent, const std::string& parentPath,
-                               SceneFieldReader& r);
-    SceneObject* PlacePrefab(const std::string& prefab, const nlohmann::json* node, Transform* parent,
-                             const std::string& parentPath, SceneFieldReader* outer);
-    void BuildChildren(const nlohmann::json& node, SceneObject& parent, const std::string& parentPath,
-                       SceneFieldReader& r);
+    // The steps of a build, each able to pause after an object (see Continue). What they take by
+    // reference outlives them: the JSON, the readers, and the paths, which the step awaiting them holds.
+    Pausable<void> BuildRoots(const nlohmann::json& scene, const std::string& file);
+    Pausable<SceneObject*> BuildNode(const nlohmann::json& node, Transform* parent, const std::string& parentPath,
+                                     SceneFieldReader& r);
+    Pausable<SceneObject*> BuildObject(const nlohmann::json& node, Transform* parent, const std::string& parentPath,
+                                       SceneFieldReader& r, const std::string* name);
+    Pausable<SceneObject*> BuildInstance(const nlohmann::json& node, Transform* parent,
+                                         const std::string& parentPath, SceneFieldReader& r);
+    Pausable<SceneObject*> PlacePrefab(std::string prefab, const nlohmann::json* node, Transform* parent,
+                                       const std::string& parentPath, SceneFieldReader* outer);
+    Pausable<void> BuildChildren(const nlohmann::json& node, SceneObject& parent, const std::string& parentPath,
+                                 SceneFieldReader& r);
     void BuildComponent(const nlohmann::json& node, SceneObject& object, SceneFieldReader& r);
     void Resolve();
     // Whether one more object fits the limits of a load; reports it when not.
@@ -69,6 +82,10 @@ private:
     std::vector<std::unique_ptr<SceneFieldReader>> readers_;  // creation order: the order references resolve
     std::vector<PrefabInstance*> placing_;                    // prefabs being built, outermost first
     std::vector<FieldSource> sources_;                        // the fields of the component being built
+    std::optional<Pausable<void>> building_;                  // the scene StartScene began
+    std::vector<SceneObject*> roots_;                         // its roots built so far
+    PausePoint pause_;
+    const std::function<bool()>* timeUp_ = nullptr;           // during Continue, when given
     int depth_ = 0;                                           // objects being built inside one another
     int built_ = 0;
     bool overfull_ = false;

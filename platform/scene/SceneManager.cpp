@@ -1,5 +1,7 @@
 #include "platform/scene/SceneManager.h"
 
+#include <chrono>
+#include <functional>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -10,6 +12,17 @@ namespace platform {
 namespace {
 SceneManager* g_current = nullptr;
 }
+
+// A load under way: what it reads and builds, kept from frame to frame while it is built in slices.
+struct SceneManager::Building {
+    Building(SceneManager& m, std::shared_ptr<AsyncOperation> op, std::string f, Scene s)
+        : operation(std::move(op)), file(std::move(f)), scene(std::move(s)), loader(m.world_, m.assets_, m.prefabs_) {}
+    std::shared_ptr<AsyncOperation> operation;
+    std::string file;
+    Scene scene;
+    nlohmann::json json;
+    SceneLoader loader;
+};
 
 SceneManager::SceneManager(World& world, std::filesystem::path contentDir, const AssetDatabase& assets)
     : world_(world),
@@ -89,49 +102,80 @@ void SceneManager::Prefetch(std::string_view name) {
 
 void SceneManager::ProcessPending() {
     fresh_.clear();
+    // A scene still being built takes this frame's slice; the loads asked for meanwhile wait for it.
+    if (building_ && !BuildOn(true)) return;
     std::vector<Request> requests;
     requests.swap(pending_);
-    for (const Request& r : requests) {
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const Request& r = requests[i];
         const std::string name = manifest_.NameAt(r.buildIndex);
-        const std::string file = SceneFile(name);
-        Load(contentDir_ / file, file, Scene{name, r.buildIndex, 0}, r.mode);
-        if (r.operation) r.operation->Finish();
+        auto b = std::make_unique<Building>(*this, r.operation, SceneFile(name), Scene{name, r.buildIndex, 0});
+        if (!Begin(*b, contentDir_ / b->file, r.mode)) {
+            if (r.operation) r.operation->Finish();
+            continue;
+        }
+        building_ = std::move(b);
+        // Only a caller that waits for the load lets it take more than this frame.
+        if (!BuildOn(r.operation != nullptr)) {
+            pending_.insert(pending_.begin(), requests.begin() + static_cast<std::ptrdiff_t>(i) + 1, requests.end());
+            return;
+        }
     }
 }
 
-std::vector<SceneProblem> SceneManager::LoadSceneFile(const std::filesystem::path& file, LoadSceneMode mode) {
-    const std::string name = file.stem().string();
-    return Load(file, file.string(), Scene{name, manifest_.IndexOf(name), 0}, mode);
-}
-
-std::vector<SceneProblem> SceneManager::Load(const std::filesystem::path& path, const std::string& file,
-                                             Scene scene, LoadSceneMode mode) {
-    SceneLoader loader(world_, assets_, prefabs_);
+bool SceneManager::Begin(Building& b, const std::filesystem::path& path, LoadSceneMode mode) {
     std::vector<SceneProblem> unreadable;
-    const std::optional<nlohmann::json> json = prefetch_.Read(path, file, unreadable);
+    std::optional<nlohmann::json> json = prefetch_.Read(path, b.file, unreadable);
     if (!json) {
         // Nothing to put in its place: the loaded scenes stay as they are.
-        for (SceneProblem& p : unreadable) loader.problems().Add(std::move(p));
-        return loader.problems().items();
+        for (SceneProblem& p : unreadable) b.loader.problems().Add(std::move(p));
+        return false;
     }
+    b.json = std::move(*json);
     if (mode == LoadSceneMode::Single) {
         world_.DestroyAllButPersistent();
         world_.FlushDestroys();
         loaded_.clear();
     }
-    scene.handle = nextHandle_++;
-    loaded_.push_back(scene);
-    fresh_.push_back(scene.handle);
-    if (mode == LoadSceneMode::Single || loaded_.size() == 1) active_ = scene;
+    b.scene.handle = nextHandle_++;
+    loaded_.push_back(b.scene);
+    if (mode == LoadSceneMode::Single || loaded_.size() == 1) active_ = b.scene;
+    b.loader.StartScene(b.json, b.file);
+    return true;
+}
 
-    world_.loadingScene = scene.handle;
-    std::vector<Ref<SceneObject>> roots;
-    for (SceneObject* root : loader.BuildScene(*json, file)) roots.emplace_back(root);
-    // Awake and OnEnable run now, with every field of the scene set.
-    for (const Ref<SceneObject>& root : roots)
-        if (root) world_.GoLive(*root);
+bool SceneManager::BuildOn(bool inSlices, std::vector<SceneProblem>* problems) {
+    Building& b = *building_;
+    world_.loadingScene = b.scene.handle;
+    const auto start = std::chrono::steady_clock::now();
+    const std::chrono::duration<double, std::milli> slice(buildSliceMs_);
+    const std::function<bool()> timeUp = [&] { return std::chrono::steady_clock::now() - start >= slice; };
+    const bool built = b.loader.Continue(inSlices ? timeUp : nullptr);
+    if (built) {
+        // Awake and OnEnable run now, with every field of the scene set.
+        std::vector<Ref<SceneObject>> roots(b.loader.roots().begin(), b.loader.roots().end());
+        for (const Ref<SceneObject>& root : roots)
+            if (root) world_.GoLive(*root);
+        fresh_.push_back(b.scene.handle);
+    }
     world_.loadingScene = active_.handle;
-    return loader.problems().items();
+    if (!built) return false;
+    const std::unique_ptr<Building> done = std::move(building_);
+    if (problems) *problems = done->loader.problems().items();
+    if (done->operation) done->operation->Finish();
+    return true;
+}
+
+std::vector<SceneProblem> SceneManager::LoadSceneFile(const std::filesystem::path& file, LoadSceneMode mode) {
+    // Loads happen in the order they were asked for: a scene still being built is finished first.
+    if (building_) BuildOn(false);
+    const std::string name = file.stem().string();
+    auto b = std::make_unique<Building>(*this, nullptr, file.string(), Scene{name, manifest_.IndexOf(name), 0});
+    if (!Begin(*b, file, mode)) return b->loader.problems().items();
+    building_ = std::move(b);
+    std::vector<SceneProblem> problems;
+    BuildOn(false, &problems);
+    return problems;
 }
 
 }  // namespace platform

@@ -61,7 +61,17 @@ public:
     const ScenePrefetch& prefetched() const { return prefetch_; }
 
     // Performs the loads asked for before this call; loads asked for while it runs wait for the next one.
+    // A load that its caller waits for (LoadSceneAsync) is built in slices of buildSliceMs a call, as many
+    // calls as it takes, and the loads asked for after it wait for it. Meanwhile the old scene is gone (for
+    // a Single load), the new one is the active scene and what of it is built stays dormant: not drawn,
+    // updated or found by Find, and not to be destroyed. Awake and OnEnable run, and the operation is done,
+    // in the call that builds its last object.
     void ProcessPending();
+    // The time a sliced load takes of a call, past which it stops after the object it is building.
+    static constexpr double kBuildSliceMs = 0.8;
+    void SetBuildSlice(double ms) { buildSliceMs_ = ms; }
+    // Whether a sliced load is under way.
+    bool building() const { return building_ != nullptr; }
     // The scenes the last ProcessPending loaded, and those LoadSceneFile loaded since: built and awake, their
     // Start calls not yet run, so what they look like now is not yet what the player is to see.
     const std::vector<int>& freshScenes() const { return fresh_; }
@@ -85,8 +95,12 @@ private:
     int Resolve(std::string_view name) const;
     int Resolve(int buildIndex) const;
     std::shared_ptr<AsyncOperation> Queue(int buildIndex, LoadSceneMode mode, bool async);
-    std::vector<SceneProblem> Load(const std::filesystem::path& path, const std::string& file, Scene scene,
-                                   LoadSceneMode mode);
+    struct Building;
+    // Reads the scene's file and, when it can be read, clears the old scenes (Single) and starts building.
+    bool Begin(Building& b, const std::filesystem::path& path, LoadSceneMode mode);
+    // Builds on the scene under way, a slice or the rest; once it is built, wakes it and ends the load
+    // (handing its problems to `problems` when given): true then.
+    bool BuildOn(bool inSlices, std::vector<SceneProblem>* problems = nullptr);
 
     World& world_;
     std::filesystem::path contentDir_;
@@ -96,6 +110,8 @@ private:
     Resources resources_;
     ScenePrefetch prefetch_;
     std::vector<Request> pending_;
+    std::unique_ptr<Building> building_;
+    double buildSliceMs_ = kBuildSliceMs;
     std::vector<Scene> loaded_;
     std::vector<int> fresh_;
     Scene active_;

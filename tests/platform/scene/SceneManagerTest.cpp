@@ -101,6 +101,60 @@ TEST_F(SceneManagerTest, LoadAskedForWhileLoadingWaitsForTheNextFrame) {
     EXPECT_FALSE(world.FindByPath("Starter"));
 }
 
+TEST_F(SceneManagerTest, AWaitedLoadIsBuiltInSlicesAndWakesWhole) {
+    scenes.LoadScene("Boot");
+    EndFrame();
+    scenes.SetBuildSlice(0);  // an object a frame
+    Events().clear();
+    const std::shared_ptr<AsyncOperation> op = scenes.LoadSceneAsync("Kitchen");
+    EndFrame();
+    // The old scene is gone at once and the new one is the active scene, built so far but dormant.
+    EXPECT_THAT(Events(), ElementsAre("OnDestroy BootOnly"));
+    EXPECT_EQ(scenes.GetActiveScene().name, "Kitchen");
+    EXPECT_TRUE(world.FindByPath("Canvas"));
+    EXPECT_FALSE(world.Find("Canvas"));
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(scenes.building());
+    // Loads asked for meanwhile wait for it, whichever way they were asked for.
+    scenes.LoadScene("Home", LoadSceneMode::Additive);
+
+    std::vector<std::size_t> objects{world.objectCount()};
+    for (int frame = 0; frame < 20 && !op->isDone(); ++frame) {
+        EXPECT_THAT(Events(), ElementsAre("OnDestroy BootOnly"));
+        EXPECT_FALSE(world.Find("HomeRoot"));
+        EndFrame();
+        objects.push_back(world.objectCount());
+    }
+    ASSERT_TRUE(op->isDone());
+    EXPECT_FALSE(scenes.building());
+    // One object a frame (the audio player stays), then Home with the frame Kitchen woke in.
+    EXPECT_THAT(objects, ElementsAre(2, 3, 4, 5, 6, 7, 8, 8 + 1));
+    // Woken whole: the canvas's reference to the chef, built after it, was resolved first.
+    EXPECT_THAT(Events(), ElementsAre("OnDestroy BootOnly", "Awake Canvas other=Chef", "OnEnable Canvas",
+                                      "Awake Chef other=Egg", "Awake HomeRoot other=AudioPlayer",
+                                      "OnEnable HomeRoot"));
+    EXPECT_TRUE(world.Find("Canvas/Table/Egg"));
+    EXPECT_EQ(scenes.sceneCount(), 2);
+    EXPECT_EQ(scenes.GetActiveScene().name, "Kitchen");
+}
+
+TEST_F(SceneManagerTest, OnlyAWaitedLoadTakesMoreThanAFrame) {
+    scenes.SetBuildSlice(0);
+    scenes.LoadScene("Kitchen");
+    EndFrame();
+    EXPECT_FALSE(scenes.building());
+    EXPECT_TRUE(world.Find("Canvas/Table/Egg"));
+
+    // A scene file loaded between frames finishes the sliced load first.
+    const std::shared_ptr<AsyncOperation> op = scenes.LoadSceneAsync("Boot");
+    EndFrame();
+    ASSERT_TRUE(scenes.building());
+    EXPECT_THAT(scenes.LoadSceneFile(Fixtures() / "content/scenes/Home.json", LoadSceneMode::Additive), IsEmpty());
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(world.Find("BootOnly"));
+    EXPECT_TRUE(world.Find("HomeRoot"));
+}
+
 TEST_F(SceneManagerTest, UnknownSceneIsOneErrorAndNoChange) {
     scenes.LoadScene("Boot");
     EndFrame();

@@ -155,7 +155,7 @@ void TextureCache::TakeFinished(bool wait, double ms) {
     // share whatever its drawing costs, and one step at least.
     const double start = FrameClock::Now();
     const bool overdue = framesWithoutIntake_ >= kIntakeWaitFrames;
-    const double allowedMs = wait ? kUnlimitedMs : overdue ? kIntakeMs : ms;
+    const double allowedMs = wait ? kUnlimitedMs : overdue ? std::max(ms, kIntakeOverdueMs) : ms;
     std::size_t taken = 0;
     int steps = 0;
     for (; taken < finished_.size(); ++taken) {

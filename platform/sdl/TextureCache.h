@@ -39,11 +39,12 @@ public:
     static constexpr double kIntakeMs = 0.5;
     // What a running frame may come to with them: a raster waits for a frame whose own drawing (as the
     // last frame's) leaves it the time.
-    static constexpr double kIntakeFrameMs = 2.5;
+    static constexpr double kIntakeFrameMs = 1.8;
     // Once finished rasters have waited this many frames for one that leaves them the time, a frame takes
-    // in its share whatever its drawing costs (one step at least): a scene whose every frame is dear still
-    // gets its pictures.
+    // in kIntakeOverdueMs whatever its drawing costs (one step at least): a scene whose every frame is dear
+    // still gets its pictures, a little a frame.
     static constexpr int kIntakeWaitFrames = 4;
+    static constexpr double kIntakeOverdueMs = 0.15;
 
     // `worker`: whether SVG rasters of budgeted frames are made off the main thread.
     explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget,

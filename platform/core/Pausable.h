@@ -89,7 +89,7 @@ public:
 
     // Runs the outermost step from its start, or on from where it paused at `point`: true once it has ended.
     bool Run(PausePoint& point) {
-        const coro::coroutine_handle<> from = point.paused_ ? std::exchange(point.paused_, {}) : handle_;
+        coro::coroutine_handle<> from = point.paused_ ? std::exchange(point.paused_, {}) : handle_;
         if (!handle_.done()) from.resume();
         return handle_.done();
     }

@@ -20,6 +20,7 @@ struct SceneManager::Building {
     std::shared_ptr<AsyncOperation> operation;
     std::string file;
     Scene scene;
+    LoadSceneMode mode = LoadSceneMode::Single;
     nlohmann::json json;
     SceneLoader loader;
 };
@@ -138,8 +139,7 @@ bool SceneManager::Begin(Building& b, const std::filesystem::path& path, LoadSce
         loaded_.clear();
     }
     b.scene.handle = nextHandle_++;
-    loaded_.push_back(b.scene);
-    if (mode == LoadSceneMode::Single || loaded_.size() == 1) active_ = b.scene;
+    b.mode = mode;
     b.loader.StartScene(b.json, b.file);
     return true;
 }
@@ -152,6 +152,9 @@ bool SceneManager::BuildOn(bool inSlices, std::vector<SceneProblem>* problems) {
     const std::function<bool()> timeUp = [&] { return std::chrono::steady_clock::now() - start >= slice; };
     const bool built = b.loader.Continue(inSlices ? timeUp : nullptr);
     if (built) {
+        // The scene counts as loaded, and may be the active one, from when it wakes.
+        loaded_.push_back(b.scene);
+        if (b.mode == LoadSceneMode::Single || loaded_.size() == 1) active_ = b.scene;
         // Awake and OnEnable run now, with every field of the scene set.
         std::vector<Ref<SceneObject>> roots(b.loader.roots().begin(), b.loader.roots().end());
         for (const Ref<SceneObject>& root : roots)

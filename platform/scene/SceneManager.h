@@ -63,9 +63,10 @@ public:
     // Performs the loads asked for before this call; loads asked for while it runs wait for the next one.
     // A load that its caller waits for (LoadSceneAsync) is built in slices of buildSliceMs a call, as many
     // calls as it takes, and the loads asked for after it wait for it. Meanwhile the old scene is gone (for
-    // a Single load), the new one is the active scene and what of it is built stays dormant: not drawn,
-    // updated or found by Find, and not to be destroyed. Awake and OnEnable run, and the operation is done,
-    // in the call that builds its last object.
+    // a Single load) and what is built of the new one stays dormant: not drawn, updated or found by Find,
+    // and not to be destroyed. It joins the loaded scenes and becomes the active one, Awake and OnEnable
+    // run, and the operation is done, in the call that builds its last object; until then the active scene
+    // is the one before, and what code creates joins it.
     void ProcessPending();
     // The time a sliced load takes of a call, past which it stops after the object it is building.
     static constexpr double kBuildSliceMs = 0.8;

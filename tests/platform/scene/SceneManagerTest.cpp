@@ -108,9 +108,10 @@ TEST_F(SceneManagerTest, AWaitedLoadIsBuiltInSlicesAndWakesWhole) {
     Events().clear();
     const std::shared_ptr<AsyncOperation> op = scenes.LoadSceneAsync("Kitchen");
     EndFrame();
-    // The old scene is gone at once and the new one is the active scene, built so far but dormant.
+    // The old scene is gone at once; the new one, built so far, is dormant and not yet the active scene.
     EXPECT_THAT(Events(), ElementsAre("OnDestroy BootOnly"));
-    EXPECT_EQ(scenes.GetActiveScene().name, "Kitchen");
+    EXPECT_EQ(scenes.GetActiveScene().name, "Boot");
+    EXPECT_EQ(scenes.sceneCount(), 0);
     EXPECT_TRUE(world.FindByPath("Canvas"));
     EXPECT_FALSE(world.Find("Canvas"));
     EXPECT_FALSE(op->isDone());

@@ -246,9 +246,9 @@ void World::DestroyScene(int sceneHandle) {
         if (root->scene_ == sceneHandle) Destroy(*root);
 }
 
-void World::DestroyAllButPersistent() {
+void World::DestroyAllButPersistent(int keep) {
     for (SceneObject* root : std::vector<SceneObject*>(roots_))
-        if (root->scene_ != kPersistentScene) Destroy(*root);
+        if (root->scene_ != kPersistentScene && (keep == 0 || root->scene_ != keep)) Destroy(*root);
 }
 
 template <class F>

@@ -58,7 +58,8 @@ public:
     // Scene bookkeeping for the scene manager: new objects join `loadingScene`.
     int loadingScene = 0;
     void DestroyScene(int sceneHandle);
-    void DestroyAllButPersistent();
+    // Every object but the persistent ones and those of scene `keep` (0: none).
+    void DestroyAllButPersistent(int keep = 0);
 
     // Frame phases.
     void RunStarts();

@@ -21,6 +21,7 @@ struct SceneManager::Building {
     std::string file;
     Scene scene;
     LoadSceneMode mode = LoadSceneMode::Single;
+    bool replaces = false;  // the old scenes go when it wakes
     nlohmann::json json;
     SceneLoader loader;
 };
@@ -111,20 +112,27 @@ void SceneManager::ProcessPending() {
         const Request& r = requests[i];
         const std::string name = manifest_.NameAt(r.buildIndex);
         auto b = std::make_unique<Building>(*this, r.operation, SceneFile(name), Scene{name, r.buildIndex, 0});
-        if (!Begin(*b, contentDir_ / b->file, r.mode)) {
+        // Only a caller that waits for the load lets it take more than this frame.
+        const bool inSlices = r.operation != nullptr;
+        if (!Begin(*b, contentDir_ / b->file, r.mode, inSlices)) {
             if (r.operation) r.operation->Finish();
             continue;
         }
         building_ = std::move(b);
-        // Only a caller that waits for the load lets it take more than this frame.
-        if (!BuildOn(r.operation != nullptr)) {
+        if (!BuildOn(inSlices)) {
             pending_.insert(pending_.begin(), requests.begin() + static_cast<std::ptrdiff_t>(i) + 1, requests.end());
             return;
         }
     }
 }
 
-bool SceneManager::Begin(Building& b, const std::filesystem::path& path, LoadSceneMode mode) {
+void SceneManager::Unload(int keep) {
+    world_.DestroyAllButPersistent(keep);
+    world_.FlushDestroys();
+    loaded_.clear();
+}
+
+bool SceneManager::Begin(Building& b, const std::filesystem::path& path, LoadSceneMode mode, bool inSlices) {
     std::vector<SceneProblem> unreadable;
     std::optional<nlohmann::json> json = prefetch_.Read(path, b.file, unreadable);
     if (!json) {
@@ -133,13 +141,12 @@ bool SceneManager::Begin(Building& b, const std::filesystem::path& path, LoadSce
         return false;
     }
     b.json = std::move(*json);
-    if (mode == LoadSceneMode::Single) {
-        world_.DestroyAllButPersistent();
-        world_.FlushDestroys();
-        loaded_.clear();
-    }
+    // A load in one go clears the old scenes first; one in slices keeps them, drawn and running, until the
+    // new scene is whole, so that what shows meanwhile is the old scene (or the cover over it).
+    if (mode == LoadSceneMode::Single && !inSlices) Unload(0);
     b.scene.handle = nextHandle_++;
     b.mode = mode;
+    b.replaces = mode == LoadSceneMode::Single && inSlices;
     b.loader.StartScene(b.json, b.file);
     return true;
 }
@@ -152,7 +159,9 @@ bool SceneManager::BuildOn(bool inSlices, std::vector<SceneProblem>* problems) {
     const std::function<bool()> timeUp = [&] { return std::chrono::steady_clock::now() - start >= slice; };
     const bool built = b.loader.Continue(inSlices ? timeUp : nullptr);
     if (built) {
-        // The scene counts as loaded, and may be the active one, from when it wakes.
+        // The scene counts as loaded, and may be the active one, from when it wakes; the old ones are gone
+        // before it does.
+        if (b.replaces) Unload(b.scene.handle);
         loaded_.push_back(b.scene);
         if (b.mode == LoadSceneMode::Single || loaded_.size() == 1) active_ = b.scene;
         // Awake and OnEnable run now, with every field of the scene set.
@@ -174,7 +183,7 @@ std::vector<SceneProblem> SceneManager::LoadSceneFile(const std::filesystem::pat
     if (building_) BuildOn(false);
     const std::string name = file.stem().string();
     auto b = std::make_unique<Building>(*this, nullptr, file.string(), Scene{name, manifest_.IndexOf(name), 0});
-    if (!Begin(*b, file, mode)) return b->loader.problems().items();
+    if (!Begin(*b, file, mode, false)) return b->loader.problems().items();
     building_ = std::move(b);
     std::vector<SceneProblem> problems;
     BuildOn(false, &problems);

@@ -62,11 +62,11 @@ public:
 
     // Performs the loads asked for before this call; loads asked for while it runs wait for the next one.
     // A load that its caller waits for (LoadSceneAsync) is built in slices of buildSliceMs a call, as many
-    // calls as it takes, and the loads asked for after it wait for it. Meanwhile the old scene is gone (for
-    // a Single load) and what is built of the new one stays dormant: not drawn, updated or found by Find,
-    // and not to be destroyed. It joins the loaded scenes and becomes the active one, Awake and OnEnable
-    // run, and the operation is done, in the call that builds its last object; until then the active scene
-    // is the one before, and what code creates joins it.
+    // calls as it takes, and the loads asked for after it wait for it. Meanwhile the old scenes stay, drawn
+    // and running, and what is built of the new one is dormant: not drawn, updated or found by Find, and
+    // not to be destroyed. In the call that builds its last object the old scenes go (Single), the new one
+    // joins the loaded scenes and may become the active one, Awake and OnEnable run, and the operation is
+    // done.
     void ProcessPending();
     // The time a sliced load takes of a call, past which it stops after the object it is building.
     static constexpr double kBuildSliceMs = 0.8;
@@ -97,8 +97,11 @@ private:
     int Resolve(int buildIndex) const;
     std::shared_ptr<AsyncOperation> Queue(int buildIndex, LoadSceneMode mode, bool async);
     struct Building;
-    // Reads the scene's file and, when it can be read, clears the old scenes (Single) and starts building.
-    bool Begin(Building& b, const std::filesystem::path& path, LoadSceneMode mode);
+    // Reads the scene's file and, when it can be read, starts building; a Single load built in one go
+    // clears the old scenes first.
+    bool Begin(Building& b, const std::filesystem::path& path, LoadSceneMode mode, bool inSlices);
+    // Destroys every scene but scene `keep` (0: all) and the persistent objects.
+    void Unload(int keep);
     // Builds on the scene under way, a slice or the rest; once it is built, wakes it and ends the load
     // (handing its problems to `problems` when given): true then.
     bool BuildOn(bool inSlices, std::vector<SceneProblem>* problems = nullptr);

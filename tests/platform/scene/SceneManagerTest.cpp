@@ -108,10 +108,9 @@ TEST_F(SceneManagerTest, AWaitedLoadIsBuiltInSlicesAndWakesWhole) {
     Events().clear();
     const std::shared_ptr<AsyncOperation> op = scenes.LoadSceneAsync("Kitchen");
     EndFrame();
-    // The old scene is gone at once; the new one, built so far, is dormant and not yet the active scene.
-    EXPECT_THAT(Events(), ElementsAre("OnDestroy BootOnly"));
+    // The old scene stays, and stays the active one; what is built of the new one is dormant.
+    EXPECT_TRUE(world.Find("BootOnly"));
     EXPECT_EQ(scenes.GetActiveScene().name, "Boot");
-    EXPECT_EQ(scenes.sceneCount(), 0);
     EXPECT_TRUE(world.FindByPath("Canvas"));
     EXPECT_FALSE(world.Find("Canvas"));
     EXPECT_FALSE(op->isDone());
@@ -121,16 +120,18 @@ TEST_F(SceneManagerTest, AWaitedLoadIsBuiltInSlicesAndWakesWhole) {
 
     std::vector<std::size_t> objects{world.objectCount()};
     for (int frame = 0; frame < 20 && !op->isDone(); ++frame) {
-        EXPECT_THAT(Events(), ElementsAre("OnDestroy BootOnly"));
+        EXPECT_THAT(Events(), IsEmpty());
         EXPECT_FALSE(world.Find("HomeRoot"));
         EndFrame();
         objects.push_back(world.objectCount());
     }
     ASSERT_TRUE(op->isDone());
     EXPECT_FALSE(scenes.building());
-    // One object a frame (the audio player stays), then Home with the frame Kitchen woke in.
-    EXPECT_THAT(objects, ElementsAre(2, 3, 4, 5, 6, 7, 8, 8 + 1));
-    // Woken whole: the canvas's reference to the chef, built after it, was resolved first.
+    // Boot's two objects and one of Kitchen's a frame; then Boot's own goes as Kitchen wakes, and Home comes
+    // in the same frame.
+    EXPECT_THAT(objects, ElementsAre(3, 4, 5, 6, 7, 8, 9, 9));
+    // The old scene goes before the new one wakes, whole: the canvas's reference to the chef, built after
+    // it, was resolved first.
     EXPECT_THAT(Events(), ElementsAre("OnDestroy BootOnly", "Awake Canvas other=Chef", "OnEnable Canvas",
                                       "Awake Chef other=Egg", "Awake HomeRoot other=AudioPlayer",
                                       "OnEnable HomeRoot"));

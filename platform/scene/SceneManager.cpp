@@ -22,6 +22,7 @@ struct SceneManager::Building {
     Scene scene;
     LoadSceneMode mode = LoadSceneMode::Single;
     bool replaces = false;  // the old scenes go when it wakes
+    bool built = false;     // every object made, every reference resolved; not yet woken
     nlohmann::json json;
     SceneLoader loader;
 };
@@ -153,25 +154,29 @@ bool SceneManager::Begin(Building& b, const std::filesystem::path& path, LoadSce
 
 bool SceneManager::BuildOn(bool inSlices, std::vector<SceneProblem>* problems) {
     Building& b = *building_;
-    world_.loadingScene = b.scene.handle;
     const auto start = std::chrono::steady_clock::now();
     const std::chrono::duration<double, std::milli> slice(buildSliceMs_);
     const std::function<bool()> timeUp = [&] { return std::chrono::steady_clock::now() - start >= slice; };
-    const bool built = b.loader.Continue(inSlices ? timeUp : nullptr);
-    if (built) {
-        // The scene counts as loaded, and may be the active one, from when it wakes; the old ones are gone
-        // before it does.
-        if (b.replaces) Unload(b.scene.handle);
-        loaded_.push_back(b.scene);
-        if (b.mode == LoadSceneMode::Single || loaded_.size() == 1) active_ = b.scene;
-        // Awake and OnEnable run now, with every field of the scene set.
-        std::vector<Ref<SceneObject>> roots(b.loader.roots().begin(), b.loader.roots().end());
-        for (const Ref<SceneObject>& root : roots)
-            if (root) world_.GoLive(*root);
-        fresh_.push_back(b.scene.handle);
+    if (!b.built) {
+        world_.loadingScene = b.scene.handle;
+        b.built = b.loader.Continue(inSlices ? timeUp : nullptr);
+        world_.loadingScene = active_.handle;
+        // A slice half spent on the last objects leaves the old scenes' end and the new one's waking (a few
+        // tenths of a millisecond) to the next frame; a small scene wakes in the frame it was built in.
+        if (!b.built || (inSlices && std::chrono::steady_clock::now() - start >= slice / 2)) return false;
     }
+    // The scene counts as loaded, and may be the active one, from when it wakes; the old ones are gone
+    // before it does.
+    if (b.replaces) Unload(b.scene.handle);
+    loaded_.push_back(b.scene);
+    if (b.mode == LoadSceneMode::Single || loaded_.size() == 1) active_ = b.scene;
+    // Awake and OnEnable run now, with every field of the scene set.
+    world_.loadingScene = b.scene.handle;
+    std::vector<Ref<SceneObject>> roots(b.loader.roots().begin(), b.loader.roots().end());
+    for (const Ref<SceneObject>& root : roots)
+        if (root) world_.GoLive(*root);
     world_.loadingScene = active_.handle;
-    if (!built) return false;
+    fresh_.push_back(b.scene.handle);
     const std::unique_ptr<Building> done = std::move(building_);
     if (problems) *problems = done->loader.problems().items();
     if (done->operation) done->operation->Finish();

@@ -48,7 +48,11 @@ class [[nodiscard]] Pausable {
 
 public:
     struct promise_type : std::conditional_t<std::is_void_v<T>, NoResult, Result> {
-        coro::coroutine_handle<> continuation;  // the step awaiting this one; none for the outermost
+        // The step awaiting this one, once this one has paused: it is taken up when this one ends. A step
+        // that ends without pausing hands back to its awaiting step directly, so a long row of steps does
+        // not pile up on the stack where the compiler does not make the hand-over a jump (unoptimised
+        // and sanitiser builds).
+        coro::coroutine_handle<> continuation;
         std::exception_ptr error;
 
         Pausable get_return_object() { return Pausable(Handle::from_promise(*this)); }
@@ -81,9 +85,12 @@ public:
     }
 
     bool await_ready() const noexcept { return false; }
-    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> awaiting) noexcept {
+    // Runs this step at once; the awaiting one goes straight on when it ended, and waits for it when it paused.
+    bool await_suspend(coro::coroutine_handle<> awaiting) {
+        handle_.resume();
+        if (handle_.done()) return false;
         handle_.promise().continuation = awaiting;
-        return handle_;
+        return true;
     }
     T await_resume() { return Finish(); }
 

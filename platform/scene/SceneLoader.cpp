@@ -65,10 +65,10 @@ void SceneLoader::StartScene(const nlohmann::json& scene, const std::string& fil
     building_.emplace(BuildRoots(scene, file));
 }
 
-bool SceneLoader::Continue(const std::function<bool()>& timeUp) {
-    timeUp_ = timeUp ? &timeUp : nullptr;
+bool SceneLoader::Continue(const std::function<bool()>& enough) {
+    enough_ = enough ? &enough : nullptr;
     const bool done = building_->Run(pause_);
-    timeUp_ = nullptr;
+    enough_ = nullptr;
     if (!done) return false;
     building_->Finish();
     building_.reset();
@@ -153,7 +153,7 @@ Pausable<SceneObject*> SceneLoader::BuildObject(const nlohmann::json& node, Tran
             }
     }
     // A load in slices may stop between objects; what is built stays dormant until the whole scene is.
-    co_await pause_.Maybe(timeUp_ && (*timeUp_)());
+    co_await pause_.Maybe(enough_ && (*enough_)());
     co_await BuildChildren(node, object, path, r);
     co_return &object;
 }

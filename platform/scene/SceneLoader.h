@@ -35,11 +35,11 @@ public:
     // The roots of a parsed scene file, in file order. `file` names it in problems.
     std::vector<SceneObject*> BuildScene(const nlohmann::json& scene, const std::string& file);
     // The same over several calls: StartScene, then Continue until it says the scene is built. Each call
-    // builds on from where the last stopped, and stops after the first object built once `timeUp` (when
-    // given) says so. The scene's JSON and `file` must outlive the build. Once Continue is true every
-    // reference is resolved and the roots are in roots().
+    // builds on from where the last stopped, and stops after the first object for which `enough` (asked
+    // after every object, when given) says so. The scene's JSON and `file` must outlive the build. Once
+    // Continue is true every reference is resolved and the roots are in roots().
     void StartScene(const nlohmann::json& scene, const std::string& file);
-    bool Continue(const std::function<bool()>& timeUp);
+    bool Continue(const std::function<bool()>& enough);
     const std::vector<SceneObject*>& roots() const { return roots_; }
     // A prefab by name (a path under prefabs/) as a tree under `parent`; null when there is no such prefab
     // or its root cannot be built.
@@ -85,7 +85,7 @@ private:
     std::optional<Pausable<void>> building_;                  // the scene StartScene began
     std::vector<SceneObject*> roots_;                         // its roots built so far
     PausePoint pause_;
-    const std::function<bool()>* timeUp_ = nullptr;           // during Continue, when given
+    const std::function<bool()>* enough_ = nullptr;           // during Continue, when given
     int depth_ = 0;                                           // objects being built inside one another
     int built_ = 0;
     bool overfull_ = false;

@@ -1,6 +1,5 @@
 #include "platform/scene/SceneManager.h"
 
-#include <chrono>
 #include <functional>
 #include <system_error>
 
@@ -154,16 +153,16 @@ bool SceneManager::Begin(Building& b, const std::filesystem::path& path, LoadSce
 
 bool SceneManager::BuildOn(bool inSlices, std::vector<SceneProblem>* problems) {
     Building& b = *building_;
-    const auto start = std::chrono::steady_clock::now();
-    const std::chrono::duration<double, std::milli> slice(buildSliceMs_);
-    const std::function<bool()> timeUp = [&] { return std::chrono::steady_clock::now() - start >= slice; };
     if (!b.built) {
+        // A slice is counted in objects, not timed, so a load takes the same frames on every machine.
+        int objects = 0;
+        const std::function<bool()> sliceFull = [&] { return ++objects >= buildSlice_; };
         world_.loadingScene = b.scene.handle;
-        b.built = b.loader.Continue(inSlices ? timeUp : nullptr);
+        b.built = b.loader.Continue(inSlices ? sliceFull : nullptr);
         world_.loadingScene = active_.handle;
-        // A slice half spent on the last objects leaves the old scenes' end and the new one's waking (a few
-        // tenths of a millisecond) to the next frame; a small scene wakes in the frame it was built in.
-        if (!b.built || (inSlices && std::chrono::steady_clock::now() - start >= slice / 2)) return false;
+        // A slice half full with the last objects leaves the old scenes' end and the new one's waking (a
+        // few tenths of a millisecond) to the next frame; a small scene wakes in the frame it was built in.
+        if (!b.built || (inSlices && 2 * objects >= buildSlice_)) return false;
     }
     // The scene counts as loaded, and may be the active one, from when it wakes; the old ones are gone
     // before it does.

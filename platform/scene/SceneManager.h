@@ -61,16 +61,16 @@ public:
     const ScenePrefetch& prefetched() const { return prefetch_; }
 
     // Performs the loads asked for before this call; loads asked for while it runs wait for the next one.
-    // A load that its caller waits for (LoadSceneAsync) is built in slices of buildSliceMs a call, as many
-    // calls as it takes, and the loads asked for after it wait for it. Meanwhile the old scenes stay, drawn
+    // A load that its caller waits for (LoadSceneAsync) is built in slices of kBuildSliceObjects objects a
+    // call, as many calls as it takes, and the loads asked for after it wait for it. Meanwhile the old scenes stay, drawn
     // and running, and what is built of the new one is dormant: not drawn, updated or found by Find, and
     // not to be destroyed. In the call that builds its last object the old scenes go (Single), the new one
     // joins the loaded scenes and may become the active one, Awake and OnEnable run, and the operation is
     // done.
     void ProcessPending();
-    // The time a sliced load takes of a call, past which it stops after the object it is building.
-    static constexpr double kBuildSliceMs = 0.8;
-    void SetBuildSlice(double ms) { buildSliceMs_ = ms; }
+    // The objects a sliced load builds a call (about 0.8 ms of a desktop's time; prefab contents count).
+    static constexpr int kBuildSliceObjects = 160;
+    void SetBuildSlice(int objects) { buildSlice_ = objects; }
     // Whether a sliced load is under way.
     bool building() const { return building_ != nullptr; }
     // The scenes the last ProcessPending loaded, and those LoadSceneFile loaded since: built and awake, their
@@ -115,7 +115,7 @@ private:
     ScenePrefetch prefetch_;
     std::vector<Request> pending_;
     std::unique_ptr<Building> building_;
-    double buildSliceMs_ = kBuildSliceMs;
+    int buildSlice_ = kBuildSliceObjects;
     std::vector<Scene> loaded_;
     std::vector<int> fresh_;
     Scene active_;

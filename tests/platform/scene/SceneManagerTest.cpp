@@ -104,7 +104,7 @@ TEST_F(SceneManagerTest, LoadAskedForWhileLoadingWaitsForTheNextFrame) {
 TEST_F(SceneManagerTest, AWaitedLoadIsBuiltInSlicesAndWakesWhole) {
     scenes.LoadScene("Boot");
     EndFrame();
-    scenes.SetBuildSlice(0);  // an object a frame
+    scenes.SetBuildSlice(1);  // an object a frame
     Events().clear();
     const std::shared_ptr<AsyncOperation> op = scenes.LoadSceneAsync("Kitchen");
     EndFrame();
@@ -127,9 +127,9 @@ TEST_F(SceneManagerTest, AWaitedLoadIsBuiltInSlicesAndWakesWhole) {
     }
     ASSERT_TRUE(op->isDone());
     EXPECT_FALSE(scenes.building());
-    // Boot's two objects and one of Kitchen's a frame; a frame whose slice is spent leaves the waking to the
-    // next, in which Boot's own object goes, Kitchen wakes and Home comes.
-    EXPECT_THAT(objects, ElementsAre(3, 4, 5, 6, 7, 8, 9, 9, 9));
+    // Boot's two objects and one of Kitchen's a frame; then a frame that finds nothing left to build, in
+    // which Boot's own object goes, Kitchen wakes and Home comes.
+    EXPECT_THAT(objects, ElementsAre(3, 4, 5, 6, 7, 8, 9, 9));
     // The old scene goes before the new one wakes, whole: the canvas's reference to the chef, built after
     // it, was resolved first.
     EXPECT_THAT(Events(), ElementsAre("OnDestroy BootOnly", "Awake Canvas other=Chef", "OnEnable Canvas",
@@ -141,7 +141,7 @@ TEST_F(SceneManagerTest, AWaitedLoadIsBuiltInSlicesAndWakesWhole) {
 }
 
 TEST_F(SceneManagerTest, OnlyAWaitedLoadTakesMoreThanAFrame) {
-    scenes.SetBuildSlice(0);
+    scenes.SetBuildSlice(1);
     scenes.LoadScene("Kitchen");
     EndFrame();
     EXPECT_FALSE(scenes.building());

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,10 +16,17 @@ namespace platform::sdl {
 
 // One thread that does `work` on each job posted, in order, and keeps what comes of it until collected.
 // The main thread posts and collects without waiting, or waits when it needs everything (a picture).
-template <class Job, class Done>
+// With a `Spent` type, the thread also lets go of what is handed to Free (large pixels, whose memory took
+// the main thread up to a millisecond to give back), ahead of its next job.
+template <class Job, class Done, class Spent = void>
 class JobThread {
+    using Kept = std::conditional_t<std::is_void_v<Spent>, char, Spent>;
+
 public:
-    explicit JobThread(std::function<Done(const Job&)> work) : work_(std::move(work)), thread_([this] { Run(); }) {}
+    explicit JobThread(std::function<Done(Job&)> work) : work_(std::move(work)), thread_([this] { Run(); }) {}
+    // `room`: how many spent things Free takes without allocating.
+    JobThread(std::function<Done(Job&)> work, std::size_t room)
+        : work_(std::move(work)), spent_(Room(room)), freeing_(Room(room)), thread_([this] { Run(); }) {}
     ~JobThread() {
         {
             const std::lock_guard lock(mutex_);
@@ -35,6 +43,15 @@ public:
         {
             const std::lock_guard lock(mutex_);
             queue_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+    void Free(Kept spent)
+        requires(!std::is_void_v<Spent>)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            spent_.push_back(std::move(spent));
         }
         wake_.notify_one();
     }
@@ -57,16 +74,29 @@ public:
     }
 
 private:
+    static std::vector<Kept> Room(std::size_t n) {
+        std::vector<Kept> room;
+        room.reserve(n);
+        return room;
+    }
+
     void Run() {
         std::unique_lock lock(mutex_);
         while (true) {
-            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty() || !spent_.empty(); });
             if (stop_) {
                 // What SDL keeps for a thread it did not start (the text of its last error) goes with it.
                 SDL_TLSCleanup();
                 return;
             }
-            const Job job = std::move(queue_.front());
+            if (!spent_.empty()) {
+                freeing_.swap(spent_);  // each keeps its room, so handing one over allocates nothing
+                lock.unlock();
+                freeing_.clear();
+                lock.lock();
+                continue;
+            }
+            Job job = std::move(queue_.front());
             queue_.pop_front();
             busy_ = true;
             lock.unlock();
@@ -78,11 +108,13 @@ private:
         }
     }
 
-    std::function<Done(const Job&)> work_;
+    std::function<Done(Job&)> work_;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
     std::vector<Done> done_;
+    std::vector<Kept> spent_;    // to be let go of
+    std::vector<Kept> freeing_;  // being let go of, by the thread alone
     bool busy_ = false;
     bool stop_ = false;
     std::thread thread_;  // last: it starts once everything it uses is there

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/core/Threads.h"
+#include "platform/sdl/JobThread.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextureLook.h"
 #include "platform/sdl/WarmMemory.h"
@@ -42,9 +39,6 @@ public:
     // `warmTextures`: whether the textures are made on the software renderer, whose pixels come from
     // SDL's allocator: then each raster comes with warm memory for them (WarmMemory).
     explicit RasterWorker(bool warmTextures = false);
-    ~RasterWorker();
-    RasterWorker(const RasterWorker&) = delete;
-    RasterWorker& operator=(const RasterWorker&) = delete;
 
     // The raster of `svg` at `width` × `height`: read back from the raster store when it has it, else
     // rasterised and kept there. Used by the worker and, without one, by the cache itself.
@@ -52,30 +46,24 @@ public:
     static SurfacePtr Make(const std::string& svg, int declaredWidth, int declaredHeight, int width, int height,
                            int turn, bool& readBack, std::string& error);
 
-    void Post(Job job);
+    void Post(Job job) { jobs_.Post(std::move(job)); }
     // Frees the pixels of a raster taken in on the worker's thread: giving a large one's memory back to
     // the system took up to 0.9 ms of a frame.
-    void Free(SurfacePtr pixels);
+    void Free(SurfacePtr pixels) {
+        if (pixels) jobs_.Free(std::move(pixels));
+    }
     // Moves what is finished to `out`, in the order it was posted, without waiting.
-    void Collect(std::vector<Done>& out);
+    void Collect(std::vector<Done>& out) { jobs_.Collect(out); }
     // Waits until every job posted so far is finished.
-    void Wait();
+    void Wait() { jobs_.Wait(); }
     // The same, for at most `ms` milliseconds; true when nothing is left to do.
-    bool WaitFor(double ms);
+    bool WaitFor(double ms) { return jobs_.WaitFor(ms); }
 
 private:
-    void Run();
+    Done Run(Job& job) const;
 
-    std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    std::deque<Job> queue_;
-    std::vector<Done> done_;
-    std::vector<SurfacePtr> spent_;    // to be freed
-    std::vector<SurfacePtr> freeing_;  // being freed, by the worker alone
     const bool warmTextures_;
-    bool busy_ = false;
-    bool stop_ = false;
-    std::thread thread_;  // last: it starts once everything it uses is there
+    JobThread<Job, Done, SurfacePtr> jobs_;  // last: it starts once everything it uses is there
 };
 
 }  // namespace platform::sdl

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "platform/sdl/BlendCopy.h"
@@ -11,7 +12,7 @@
 
 // The blends the recipe book's frames are made of, one at a time into a 1280 × 720 target: its panel and
 // pages (see-through corners, a soft rim, an opaque body), its slots drawn a fraction smaller than their
-// rasters, a page turning, the pulsing button, the dim.
+// rasters, a page turning, the pulsing button, the dim; and the end screen's sunburst.
 namespace {
 
 using namespace platform;
@@ -46,46 +47,110 @@ struct Target {
 
 constexpr SDL_Color kPlain{255, 255, 255, 255};
 
-void Copy(benchmark::State& state, int w, int h, SDL_Color mod, sdl::CopyRounding rounding) {
-    Target target;
-    const sdl::SurfacePtr panel = Panel(w, h, 12);
-    for (auto _ : state)
+// Each blend is set up once and drawn by `Draw()` over and over.
+struct Copy {
+    Copy(int w, int h, SDL_Color mod, sdl::CopyRounding rounding)
+        : panel(Panel(w, h, 12)), w(w), h(h), mod(mod), rounding(rounding) {}
+    void Draw() {
         sdl::BlendCopy(*target.surface, target.clip, panel->pixels, panel->pitch, SDL_PIXELFORMAT_ABGR8888, {0, 0, w, h},
-                       100, 60, mod, rounding);
-    state.counters["Mpixels/s"] = benchmark::Counter(static_cast<double>(w) * h, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void Stretched(benchmark::State& state, int w, int h, int toW, int toH, SDL_Color mod, sdl::CopyRounding rounding) {
+                       100, 0, mod, rounding);
+    }
+    double Pixels() const { return static_cast<double>(w) * h; }
     Target target;
-    const sdl::SurfacePtr panel = Panel(w, h, 12);
-    std::vector<Uint32> row;
-    const SDL_Rect to{100, 60, toW, toH};
-    for (auto _ : state)
+    sdl::SurfacePtr panel;
+    int w, h;
+    SDL_Color mod;
+    sdl::CopyRounding rounding;
+};
+
+struct Stretched {
+    Stretched(int w, int h, int toW, int toH, SDL_Color mod, sdl::CopyRounding rounding)
+        : panel(Panel(w, h, 12)), w(w), h(h), to{100, 60, toW, toH}, mod(mod), rounding(rounding) {}
+    void Draw() {
         sdl::BlendStretched(*target.surface, target.clip, panel->pixels, panel->pitch, SDL_PIXELFORMAT_ABGR8888, w, h,
                             to, to, mod, rounding, row);
-    state.counters["Mpixels/s"] = benchmark::Counter(static_cast<double>(toW) * toH, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void BM_PanelPlain(benchmark::State& state) { Copy(state, 954, 594, kPlain, sdl::CopyRounding::Fast); }
-void BM_PageFaded(benchmark::State& state) { Copy(state, 450, 558, {255, 255, 255, 200}, sdl::CopyRounding::General); }
-void BM_SlotALittleSmaller(benchmark::State& state) {
-    Stretched(state, 245, 184, 244, 183, kPlain, sdl::CopyRounding::Fast);
-}
-void BM_PageTurning(benchmark::State& state) { Stretched(state, 450, 558, 400, 558, kPlain, sdl::CopyRounding::Fast); }
-void BM_ButtonPulsing(benchmark::State& state) {
-    Stretched(state, 300, 120, 315, 126, {255, 255, 255, 230}, sdl::CopyRounding::General);
-}
-void BM_Dim(benchmark::State& state) {
+    }
+    double Pixels() const { return static_cast<double>(to.w) * to.h; }
     Target target;
-    for (auto _ : state) sdl::BlendFill(*target.surface, target.clip, {18, 12, 24, 91});
-    state.counters["Mpixels/s"] = benchmark::Counter(1280.0 * 720, benchmark::Counter::kIsIterationInvariantRate);
+    sdl::SurfacePtr panel;
+    int w, h;
+    SDL_Rect to;
+    SDL_Color mod;
+    sdl::CopyRounding rounding;
+    std::vector<Uint32> row;
+};
+
+struct Dim {
+    void Draw() { sdl::BlendFill(*target.surface, target.clip, {18, 12, 24, 153}); }
+    double Pixels() const { return 1280.0 * 720; }
+    Target target;
+};
+
+// The blend as the processor takes it.
+template <class Blend>
+void Measure(benchmark::State& state, Blend blend) {
+    for (auto _ : state) blend.Draw();
+    state.counters["Mpixels/s"] = benchmark::Counter(blend.Pixels(), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(BM_PanelPlain)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PageFaded)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SlotALittleSmaller)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PageTurning)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ButtonPulsing)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Dim)->Unit(benchmark::kMicrosecond);
+// The blend four pixels at a time and eight, in turn draw by draw (the machine is noisy), the first of the
+// two changing each time: the median of each and eight's over four's. Where the processor has no AVX2 there
+// is nothing to compare.
+template <class Blend>
+void FourAgainstEight(benchmark::State& state, Blend blend) {
+    if (!sdl::WideBlends()) {
+        state.SkipWithError("four pixels at a time only on this processor");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> four, eight;
+    bool eightFirst = false;
+    for (auto _ : state) {
+        double both = 0;
+        for (const bool wide : {eightFirst, !eightFirst}) {
+            sdl::AllowWideBlends(wide);
+            const auto start = Clock::now();
+            blend.Draw();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            (wide ? eight : four).push_back(seconds);
+            both += seconds;
+        }
+        eightFirst = !eightFirst;
+        state.SetIterationTime(both);
+    }
+    sdl::AllowWideBlends(true);
+    const auto median = [](std::vector<double>& times) {
+        std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+        return times[times.size() / 2];
+    };
+    const double fourMedian = median(four), eightMedian = median(eight);
+    state.counters["four_us"] = fourMedian * 1e6;
+    state.counters["eight_us"] = eightMedian * 1e6;
+    state.counters["eight/four"] = eightMedian / fourMedian;
+}
+
+// The end screen's spinning sunburst, upright (see-through between its rays), and faded.
+Copy Sunburst() { return {720, 720, kPlain, sdl::CopyRounding::Fast}; }
+Copy SunburstFaded() { return {720, 720, {255, 255, 255, 128}, sdl::CopyRounding::General}; }
+Copy PanelPlain() { return {954, 594, kPlain, sdl::CopyRounding::Fast}; }
+Copy PageFaded() { return {450, 558, {255, 255, 255, 200}, sdl::CopyRounding::General}; }
+Stretched SlotALittleSmaller() { return {245, 184, 244, 183, kPlain, sdl::CopyRounding::Fast}; }
+Stretched PageTurning() { return {450, 558, 400, 558, kPlain, sdl::CopyRounding::Fast}; }
+Stretched ButtonPulsing() { return {300, 120, 315, 126, {255, 255, 255, 230}, sdl::CopyRounding::General}; }
+
+#define BLEND_BENCH(name, make)                                                                           \
+    void BM_##name(benchmark::State& state) { Measure(state, make); }                                    \
+    void BM_##name##_FourAgainstEight(benchmark::State& state) { FourAgainstEight(state, make); }        \
+    BENCHMARK(BM_##name)->Unit(benchmark::kMicrosecond);                                                 \
+    BENCHMARK(BM_##name##_FourAgainstEight)->UseManualTime()->Unit(benchmark::kMicrosecond)
+
+BLEND_BENCH(Sunburst, Sunburst());
+BLEND_BENCH(SunburstFaded, SunburstFaded());
+BLEND_BENCH(PanelPlain, PanelPlain());
+BLEND_BENCH(PageFaded, PageFaded());
+BLEND_BENCH(SlotALittleSmaller, SlotALittleSmaller());
+BLEND_BENCH(PageTurning, PageTurning());
+BLEND_BENCH(ButtonPulsing, ButtonPulsing());
+BLEND_BENCH(Dim, Dim());
 
 }  // namespace

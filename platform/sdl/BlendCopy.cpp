@@ -1,137 +1,207 @@
 #include "platform/sdl/BlendCopy.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// On x86 the blends also come eight pixels at a time, in functions built for AVX2 and taken only where the
+// processor has it; the same binary runs on one without. Elsewhere (ARM, the browser) four at a time only.
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#define KITCHEN_WIDE_BLENDS 1
+#endif
+
+// The kernels below are written once over the width of a block of pixels and always inlined into a row
+// function of each width, so the wide one is compiled for AVX2 as a whole; no wide vector crosses a call.
+#define KITCHEN_KERNEL inline __attribute__((always_inline))
+#if defined(KITCHEN_WIDE_BLENDS)
+#if defined(__clang__)
+#if __has_warning("-Wpsabi")
+#pragma clang diagnostic ignored "-Wpsabi"
+#endif
+#else
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+#endif
 
 namespace platform::sdl {
 namespace {
 
-// Four pixels at once: the compilers' vector extension, which both compilers we build with know and turn
-// into vector instructions (SSE2 at the least) where plain loops over pixels stay scalar at -O2.
-typedef Uint32 Four __attribute__((vector_size(16)));
-constexpr int kLanes = 4;
+// A block of pixels, worked on with the compilers' vector extension, which both compilers we build with know
+// and turn into vector instructions (SSE2 at the least) where plain loops over pixels stay scalar at -O2.
+// `Pixels`: one pixel a 32-bit lane; `Channels`: the same bytes, two bytes a 16-bit lane.
+struct Four {
+    typedef Uint32 Pixels __attribute__((vector_size(16)));
+    typedef Uint16 Channels __attribute__((vector_size(16)));
+};
+#if defined(KITCHEN_WIDE_BLENDS)
+struct Eight {
+    typedef Uint32 Pixels __attribute__((vector_size(32)));
+    typedef Uint16 Channels __attribute__((vector_size(32)));
+};
+#endif
 
-inline Four Load(const Uint32* p) {
-    Four v;
+// Whether every lane of `mask` (each all ones or all zeros) is set.
+KITCHEN_KERNEL bool All(Four::Pixels mask) {
+#if defined(__SSE2__)
+    return _mm_movemask_epi8(reinterpret_cast<__m128i>(mask)) == 0xffff;
+#else
+    return (mask[0] & mask[1] & mask[2] & mask[3]) != 0;
+#endif
+}
+#if defined(KITCHEN_WIDE_BLENDS)
+// Its two halves together (no AVX2 call here: this is inlined into the functions built for it).
+KITCHEN_KERNEL bool All(Eight::Pixels mask) {
+    Four::Pixels low, high;
+    std::memcpy(&low, &mask, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&mask) + sizeof low, sizeof high);
+    return All(low & high);
+}
+#endif
+
+template <class Block>
+constexpr int kLanes = static_cast<int>(sizeof(typename Block::Pixels) / 4);
+
+template <class Block>
+KITCHEN_KERNEL typename Block::Pixels Load(const Uint32* p) {
+    typename Block::Pixels v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline void Store(Uint32* p, Four v) { std::memcpy(p, &v, sizeof v); }
+template <class P>
+KITCHEN_KERNEL void Store(Uint32* p, P v) {
+    std::memcpy(p, &v, sizeof v);
+}
 // Whether every pixel of the block is wholly see-through.
-inline bool Clear(Four s) {
-#if defined(__SSE2__)
-    const __m128i alpha = _mm_and_si128(reinterpret_cast<__m128i>(s), _mm_set1_epi32(static_cast<int>(0xff000000)));
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xffff;
-#else
-    const Four alpha = s & 0xff000000;
-    return (alpha[0] | alpha[1] | alpha[2] | alpha[3]) == 0;
-#endif
+template <class P>
+KITCHEN_KERNEL bool Clear(P s) {
+    return All(reinterpret_cast<P>((s & 0xff000000) == 0));
 }
 // Where `mask` is set (all ones), `a`; elsewhere `b`.
-inline Four Pick(Four mask, Four a, Four b) { return (mask & a) | (~mask & b); }
+template <class P>
+KITCHEN_KERNEL P Pick(P mask, P a, P b) {
+    return (mask & a) | (~mask & b);
+}
 
 // SDL's per-pixel blend of a picture in the other byte order: red and blue swapped and processed together,
 // green apart; its arithmetic to the bit, without branches.
-inline Four Fast(Four s, Four d) {
-    const Four alpha = s >> 24;
-    // Most blocks of a picture are wholly see-through (Row leaves those out) or wholly opaque: no
-    // arithmetic for those.
-    const Four none = reinterpret_cast<Four>(alpha == 0), whole = reinterpret_cast<Four>(alpha == 255);
-    if ((whole[0] & whole[1] & whole[2] & whole[3]) != 0) {
-        const Four rb = s & 0xff00ff;
-        return 0xff000000 | (s & 0xff00) | (rb >> 16) | (rb << 16);
+template <class Block>
+struct Fast {
+    using P = typename Block::Pixels;
+    KITCHEN_KERNEL P operator()(P s, P d) const {
+        const P alpha = s >> 24;
+        // Most blocks of a picture are wholly see-through (Row leaves those out) or wholly opaque: no
+        // arithmetic for those.
+        const P none = reinterpret_cast<P>(alpha == 0), whole = reinterpret_cast<P>(alpha == 255);
+        if (All(whole)) {
+            const P rb = s & 0xff00ff;
+            return 0xff000000 | (s & 0xff00) | (rb >> 16) | (rb << 16);
+        }
+        P s1 = s & 0xff00ff;
+        s1 = (s1 >> 16) | (s1 << 16);
+        const P sg = s & 0xff00;
+        const P d1 = d & 0xff00ff, dg = d & 0xff00;
+        const P blended = ((d1 + (((s1 - d1) * alpha) >> 8)) & 0xff00ff) |
+                          ((dg + (((sg - dg) * alpha) >> 8)) & 0xff00) | (alpha + (((d >> 24) * (alpha ^ 0xff)) >> 8)) << 24;
+        const P opaque = 0xff000000 | sg | s1;
+        return Pick(none, d, Pick(whole, opaque, blended));
     }
-    Four s1 = s & 0xff00ff;
-    s1 = (s1 >> 16) | (s1 << 16);
-    const Four sg = s & 0xff00;
-    const Four d1 = d & 0xff00ff, dg = d & 0xff00;
-    const Four blended = ((d1 + (((s1 - d1) * alpha) >> 8)) & 0xff00ff) | ((dg + (((sg - dg) * alpha) >> 8)) & 0xff00) |
-                         (alpha + (((d >> 24) * (alpha ^ 0xff)) >> 8)) << 24;
-    const Four opaque = 0xff000000 | sg | s1;
-    return Pick(none, d, Pick(whole, opaque, blended));
-}
-
-#if defined(__SSE2__)
-// SDL's general blend of four pixels: modulate, premultiply (unless opaque), then add what shows through.
-// Each byte in a 16-bit lane (a product of two bytes fits), two pixels a register. `abgr`: the picture's
-// red and blue lie the other way round from the target's; `mod`: the modulation in the target's order.
-inline __m128i By255(__m128i x) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
-
-template <bool abgr>
-inline __m128i GeneralPair(__m128i picture, __m128i under, __m128i mod) {
-    if constexpr (abgr)
-        picture = _mm_shufflehi_epi16(_mm_shufflelo_epi16(picture, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
-    const __m128i s = By255(_mm_mullo_epi16(picture, mod));
-    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    // x × 255 / 255 is x, to the bit: premultiplying an opaque pixel leaves it as it is, so every pixel is
-    // premultiplied, and its alpha times 255.
-    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-    const __m128i by = _mm_or_si128(_mm_and_si128(a, colour), _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
-    const __m128i shown = By255(_mm_mullo_epi16(s, by));
-    return _mm_add_epi16(shown, By255(_mm_mullo_epi16(_mm_sub_epi16(_mm_set1_epi16(255), a), under)));
-}
-
-template <bool abgr>
-inline Four General(Four s, Four d, __m128i mod) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i picture = reinterpret_cast<__m128i>(s), under = reinterpret_cast<__m128i>(d);
-    const __m128i low = GeneralPair<abgr>(_mm_unpacklo_epi8(picture, zero), _mm_unpacklo_epi8(under, zero), mod);
-    const __m128i high = GeneralPair<abgr>(_mm_unpackhi_epi8(picture, zero), _mm_unpackhi_epi8(under, zero), mod);
-    return reinterpret_cast<Four>(_mm_packus_epi16(low, high));
-}
-
-using Modulation = __m128i;
-inline Modulation ModulationOf(SDL_Color m) { return _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b); }
-#else
-// x / 255 rounded down, exact for a product of two bytes.
-inline Four By255(Four x) { return (x + 1 + (x >> 8)) >> 8; }
-
-// SDL's general blend: modulate, premultiply (unless opaque), then add what shows through. `abgr`: the
-// picture's red and blue lie the other way round from the target's.
-struct Modulation {
-    Four lanes[4];
-    const Four& operator[](int i) const { return lanes[i]; }
 };
-inline Modulation ModulationOf(SDL_Color m) { return {{Four{} + m.r, Four{} + m.g, Four{} + m.b, Four{} + m.a}}; }
-template <bool abgr>
-inline Four General(Four s, Four d, const Modulation& mod) {
-    constexpr int redShift = abgr ? 0 : 16, blueShift = abgr ? 16 : 0;
-    Four r = By255(((s >> redShift) & 255) * mod[0]);
-    Four g = By255(((s >> 8) & 255) * mod[1]);
-    Four b = By255(((s >> blueShift) & 255) * mod[2]);
-    const Four a = By255((s >> 24) * mod[3]);
-    // Premultiplied, as an opaque pixel is too: x × 255 / 255 is x, to the bit.
-    r = By255(r * a);
-    g = By255(g * a);
-    b = By255(b * a);
-    const Four rest = 255 - a;
-    return (a + By255(rest * (d >> 24))) << 24 | (r + By255(rest * ((d >> 16) & 255))) << 16 |
-           (g + By255(rest * ((d >> 8) & 255))) << 8 | (b + By255(rest * (d & 255)));
+
+// x / 255 rounded down, exact for a product of two bytes (in 16 bits: it stays below 65536).
+template <class C>
+KITCHEN_KERNEL C By255(C x) {
+    return (x + 1 + (x >> 8)) >> 8;
 }
 
-#endif
+// SDL's general blend: modulate, premultiply (unless opaque), then add what shows through, each product
+// divided by 255 rounded down. Each byte in a 16-bit lane (a product of two bytes fits): a pixel's even bytes
+// (blue and red, in the target's order) in one vector and its odd ones (green and alpha) in another, so
+// splitting and joining them is masks and shifts in either width. `abgr`: the picture's red and blue lie the
+// other way round from the target's; `mod`: the modulation.
+template <class Block, bool abgr>
+struct General {
+    using P = typename Block::Pixels;
+    using C = typename Block::Channels;
+    KITCHEN_KERNEL explicit General(SDL_Color m)
+        : even(reinterpret_cast<C>(P{} + (Uint32{m.r} << 16 | m.b))),
+          odd(reinterpret_cast<C>(P{} + (Uint32{m.a} << 16 | m.g))) {}
 
-// One row, four pixels at a time; the last few through a padded block. A block of the picture wholly
+    KITCHEN_KERNEL P operator()(P s, P d) const {
+        C picture = reinterpret_cast<C>(s) & 0xff;
+        if constexpr (abgr) {
+            const P swapped = reinterpret_cast<P>(picture);
+            picture = reinterpret_cast<C>((swapped >> 16) | (swapped << 16));
+        }
+        const C shownEven = By255(picture * even);
+        const C shownOdd = By255((reinterpret_cast<C>(s) >> 8) * odd);
+        // The modulated alpha of each pixel in both of its lanes; green is premultiplied by it, the alpha
+        // itself by 255. x × 255 / 255 is x, to the bit: premultiplying an opaque pixel leaves it as it is,
+        // so every pixel is premultiplied.
+        const P alpha = reinterpret_cast<P>(shownOdd) >> 16;
+        const C a = reinterpret_cast<C>(alpha | alpha << 16);
+        const C oddBy = reinterpret_cast<C>(alpha | 0xff0000);
+        const C rest = 255 - a;
+        const C underEven = reinterpret_cast<C>(d) & 0xff, underOdd = reinterpret_cast<C>(d) >> 8;
+        const C outEven = By255(shownEven * a) + By255(rest * underEven);
+        const C outOdd = By255(shownOdd * oddBy) + By255(rest * underOdd);
+        return reinterpret_cast<P>(outEven | outOdd << 8);
+    }
+
+    C even, odd;
+};
+
+// One row, a block at a time; the last few through a padded block. A block of the picture wholly
 // see-through leaves what is under it as it is, whichever way it blends: it is neither read nor written.
-template <class Blend>
-void Row(const Uint32* src, Uint32* dst, int n, Blend blend) {
+template <class Block, class Blend>
+KITCHEN_KERNEL void Row(const Uint32* src, Uint32* dst, int n, const Blend& blend) {
+    constexpr int lanes = kLanes<Block>;
     int i = 0;
-    for (; i + kLanes <= n; i += kLanes) {
-        const Four s = Load(src + i);
-        if (!Clear(s)) Store(dst + i, blend(s, Load(dst + i)));
+    for (; i + lanes <= n; i += lanes) {
+        const auto s = Load<Block>(src + i);
+        if (!Clear(s)) Store(dst + i, blend(s, Load<Block>(dst + i)));
     }
     if (i == n) return;
-    Uint32 s[kLanes] = {}, d[kLanes] = {};
+    Uint32 s[lanes] = {}, d[lanes] = {};
     std::memcpy(s, src + i, static_cast<std::size_t>(n - i) * 4);
     std::memcpy(d, dst + i, static_cast<std::size_t>(n - i) * 4);
-    Store(d, blend(Load(s), Load(d)));
+    Store(d, blend(Load<Block>(s), Load<Block>(d)));
     std::memcpy(dst + i, d, static_cast<std::size_t>(n - i) * 4);
+}
+
+template <class Block>
+KITCHEN_KERNEL void BlendRowOf(const Uint32* src, Uint32* dst, int n, bool abgr, SDL_Color mod,
+                               CopyRounding rounding) {
+    if (rounding == CopyRounding::Fast)
+        Row<Block>(src, dst, n, Fast<Block>{});
+    else if (abgr)
+        Row<Block>(src, dst, n, General<Block, true>(mod));
+    else
+        Row<Block>(src, dst, n, General<Block, false>(mod));
+}
+
+// A row of `n` pixels of a picture blended over the target's: a function of each width, one chosen a copy.
+using RowBlend = void (*)(const Uint32* src, Uint32* dst, int n, bool abgr, SDL_Color mod, CopyRounding rounding);
+
+void BlendRowFour(const Uint32* src, Uint32* dst, int n, bool abgr, SDL_Color mod, CopyRounding rounding) {
+    BlendRowOf<Four>(src, dst, n, abgr, mod, rounding);
+}
+#if defined(KITCHEN_WIDE_BLENDS)
+__attribute__((target("avx2"))) void BlendRowEight(const Uint32* src, Uint32* dst, int n, bool abgr, SDL_Color mod,
+                                                   CopyRounding rounding) {
+    BlendRowOf<Eight>(src, dst, n, abgr, mod, rounding);
+}
+#endif
+
+std::atomic<bool> wideAllowed{true};
+
+RowBlend ChosenRowBlend() {
+#if defined(KITCHEN_WIDE_BLENDS)
+    if (WideBlends()) return BlendRowEight;
+#endif
+    return BlendRowFour;
 }
 
 // Where SDL's linear stretch samples one axis of `from` source pixels for `to` target pixels: target pixel
@@ -273,16 +343,18 @@ private:
 };
 #endif
 
-void BlendRow(const Uint32* src, Uint32* dst, int n, bool abgr, const Modulation& mod, CopyRounding rounding) {
-    if (rounding == CopyRounding::Fast)
-        Row(src, dst, n, Fast);
-    else if (abgr)
-        Row(src, dst, n, [&mod](Four s, Four d) { return General<true>(s, d, mod); });
-    else
-        Row(src, dst, n, [&mod](Four s, Four d) { return General<false>(s, d, mod); });
+}  // namespace
+
+bool WideBlends() {
+#if defined(KITCHEN_WIDE_BLENDS)
+    static const bool has = SDL_HasAVX2() == SDL_TRUE;
+    return has && wideAllowed.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
 }
 
-}  // namespace
+void AllowWideBlends(bool allowed) { wideAllowed.store(allowed, std::memory_order_relaxed); }
 
 bool Blendable(const SDL_Surface& target, Uint32 format, CopyRounding rounding) {
     if (target.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
@@ -326,13 +398,13 @@ bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, in
     from.x += area.x - x;
     from.y += area.y - y;
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
-    const Modulation mods = ModulationOf(mod);
+    const RowBlend blendRow = ChosenRowBlend();
     for (int row = 0; row < area.h; ++row) {
         const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (from.y + row) * pitch) +
                           from.x;
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + (area.y + row) * target.pitch) +
                     area.x;
-        BlendRow(src, dst, area.w, abgr, mods, rounding);
+        blendRow(src, dst, area.w, abgr, mod, rounding);
     }
     if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
     return true;
@@ -405,12 +477,12 @@ bool BlendStretched(SDL_Surface& target, const SDL_Rect& clip, const void* pixel
     if (!SDL_IntersectRect(&part, &to, &drawn)) return true;
     Stretcher stretcher(width, height, to.w, to.h, drawn.x - to.x, drawn.w, row);
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
-    const Modulation mods = ModulationOf(mod);
+    const RowBlend blendRow = ChosenRowBlend();
     const bool abgr = format == SDL_PIXELFORMAT_ABGR8888;
     for (int y = drawn.y - to.y; y < drawn.y - to.y + drawn.h; ++y) {
         const Uint32* stretched = stretcher.Row(pixels, pitch, y);
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + (to.y + y) * target.pitch) + drawn.x;
-        BlendRow(stretched, dst, drawn.w, abgr, mods, rounding);
+        blendRow(stretched, dst, drawn.w, abgr, mod, rounding);
     }
     if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
     return true;

@@ -28,6 +28,12 @@ void SetBlendedAndFiltered(SDL_Texture* texture);
 // leaves to SDL_CreateTextureFromSurface.
 SDL_Texture* EmptyReadableTexture(SDL_Renderer* renderer, Uint32 format, int width, int height);
 
+// Whether the blends below (and BlendFill) work eight pixels at a time, as they do where the processor has
+// AVX2, else four; the pixels are the same either way. AllowWideBlends(false) keeps them at four even there,
+// for comparing the two; they are allowed by default.
+bool WideBlends();
+void AllowWideBlends(bool allowed);
+
 // Whether the blends below take a picture in `format` over `target` with `rounding`.
 bool Blendable(const SDL_Surface& target, Uint32 format, CopyRounding rounding);
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/sdl/BlendCopy.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -16,6 +18,37 @@ inline Uint8 Blend(Uint8 byte, Uint16 by, Uint8 add) {
     return static_cast<Uint8>(((static_cast<Uint32>(byte) * by) >> 16) + add);
 }
 
+// The rows of `area`, `block` bytes at a time (a loop compilers turn into vector operations of that width).
+// `colour`: the colour's share of each byte of a block.
+template <int block>
+inline __attribute__((always_inline)) void FillRows(SDL_Surface& surface, const SDL_Rect& area, Uint16 by,
+                                                    const Uint8* colour) {
+    // A copy of its own, which the rows cannot overlap: the loop needs no check for that to be vectorised.
+    Uint8 add[block];
+    std::memcpy(add, colour, block);
+    const int bytes = area.w * 4;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        Uint8* row = static_cast<Uint8*>(surface.pixels) + y * surface.pitch + area.x * 4;
+        int i = 0;
+        for (; i + block <= bytes; i += block)
+            for (int k = 0; k < block; ++k) row[i + k] = Blend(row[i + k], by, add[k]);
+        for (; i < bytes; ++i) row[i] = Blend(row[i], by, add[i % block]);
+    }
+}
+
+constexpr int kBlock = 16, kWideBlock = 32;
+
+void FillRowsNarrow(SDL_Surface& surface, const SDL_Rect& area, Uint16 by, const Uint8* add) {
+    FillRows<kBlock>(surface, area, by, add);
+}
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+// Thirty-two bytes at a time where the processor has AVX2 (as the copies' blends choose).
+__attribute__((target("avx2"))) void FillRowsWide(SDL_Surface& surface, const SDL_Rect& area, Uint16 by,
+                                                  const Uint8* add) {
+    FillRows<kWideBlock>(surface, area, by, add);
+}
+#endif
+
 }  // namespace
 
 bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color colour) {
@@ -25,22 +58,19 @@ bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color colour) {
     if (!SDL_IntersectRect(&rect, &whole, &area)) return true;
     const unsigned a = colour.a, rest = 255 - a;
     if (a == 0) return true;  // what is under it as it was
-    // The colour's share of each byte of a pixel, in the pixel's own byte order, four pixels over: the
-    // loop below works on bytes, sixteen at a time, which compilers turn into vector operations.
-    constexpr int kBlock = 16;
+    // The colour's share of each byte of a pixel, in the pixel's own byte order, eight pixels over: the
+    // rows are worked on as bytes, a block at a time.
     const Uint32 share = a << 24 | Times(colour.r, a) << 16 | Times(colour.g, a) << 8 | Times(colour.b, a);
-    Uint8 add[kBlock];
-    for (int i = 0; i < kBlock; i += 4) std::memcpy(add + i, &share, 4);
+    Uint8 add[kWideBlock];
+    for (int i = 0; i < kWideBlock; i += 4) std::memcpy(add + i, &share, 4);
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
-    const int bytes = area.w * 4;
     const Uint16 by = By(rest);
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        Uint8* row = static_cast<Uint8*>(surface.pixels) + y * surface.pitch + area.x * 4;
-        int i = 0;
-        for (; i + kBlock <= bytes; i += kBlock)
-            for (int k = 0; k < kBlock; ++k) row[i + k] = Blend(row[i + k], by, add[k]);
-        for (; i < bytes; ++i) row[i] = Blend(row[i], by, add[i % kBlock]);
-    }
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+    if (WideBlends())
+        FillRowsWide(surface, area, by, add);
+    else
+#endif
+        FillRowsNarrow(surface, area, by, add);
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return true;
 }

@@ -1,9 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "BenchScenes.h"
+#include "app/KitchenTypes.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineTypes.h"
+#include "platform/scene/JsonFile.h"
+#include "platform/scene/PrefabLibrary.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace {
 
@@ -24,5 +30,41 @@ void BM_LoadSceneFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadSceneFile)->Unit(benchmark::kMillisecond);
+
+// Building one of the game's own scenes from content/, as a load does once the file is parsed: every type
+// the game registers, its assets and prefabs (their files read once, as in a run). Only the build is timed;
+// the objects are destroyed between builds.
+void BM_BuildScene(benchmark::State& state, const char* scene) {
+    Log::SetStderr(false);
+    RegisterKitchenTypes();
+    EngineConfig config;
+    config.contentDir = KITCHEN_CONTENT_DIR;
+    Engine engine(config);
+    const std::string file = std::string("scenes/") + scene + ".json";
+    std::vector<SceneProblem> problems;
+    const auto json = JsonFile::Read(config.contentDir / file, file, problems);
+    if (!json) {
+        state.SkipWithError(("cannot read " + file).c_str());
+        return;
+    }
+    PrefabLibrary prefabs(config.contentDir);
+    std::size_t objects = 0;
+    for (auto _ : state) {
+        {
+            SceneLoader loader(engine.world, engine.assets, prefabs);
+            const std::vector<SceneObject*> roots = loader.BuildScene(*json, file);
+            state.PauseTiming();
+            objects = engine.world.objectCount();
+            for (SceneObject* root : roots) engine.world.Destroy(*root);
+        }
+        engine.world.FlushDestroys();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK_CAPTURE(BM_BuildScene, Recipe_Menu, "Recipe_Menu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildScene, Omlet_Mix, "Omlet_Mix")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildScene, Cake_Mix, "Cake_Mix")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildScene, Home, "Home")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -65,23 +65,23 @@ void ObjectNode::CheckKeys(const nlohmann::json& node, std::initializer_list<std
     }
 }
 
-std::optional<std::string> ObjectNode::ReadName(const nlohmann::json& node, FieldReader& r) {
+const std::string* ObjectNode::ReadName(const nlohmann::json& node, FieldReader& r) {
     const auto it = node.find("name");
     if (it == node.end()) {
         r.Problem("an object needs a \"name\"; it was skipped");
-        return std::nullopt;
+        return nullptr;
     }
     FieldReader::Scope scope(r, "name");
     if (!it->is_string() || it->get_ref<const std::string&>().empty()) {
         r.Problem("expected a non-empty string, found " + it->dump() + "; the object was skipped");
-        return std::nullopt;
+        return nullptr;
     }
     const std::string& name = it->get_ref<const std::string&>();
     if (name.find('/') != std::string::npos) {
         r.Problem("a name cannot contain '/', which separates the parts of a path; the object was skipped");
-        return std::nullopt;
+        return nullptr;
     }
-    return name;
+    return &name;
 }
 
 void ObjectNode::ApplyProperties(const nlohmann::json& node, SceneObject& object, FieldReader& r) {

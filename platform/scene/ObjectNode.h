@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,8 @@ public:
     // Reports every key of `node` that is not in `allowed`.
     static void CheckKeys(const nlohmann::json& node, std::initializer_list<std::string_view> allowed,
                           FieldReader& r);
-    // The object's "name"; nothing (and a problem) when it is missing or cannot be part of a path.
-    static std::optional<std::string> ReadName(const nlohmann::json& node, FieldReader& r);
+    // The object's "name", in the node; null (and a problem) when it is missing or cannot be part of a path.
+    static const std::string* ReadName(const nlohmann::json& node, FieldReader& r);
     // Applies whichever of "tag", "active", "transform" and "rect" the node has.
     static void ApplyProperties(const nlohmann::json& node, SceneObject& object, FieldReader& r);
 };

@@ -9,9 +9,9 @@
 
 namespace platform {
 
-PrefabInstance::PrefabInstance(std::string prefab, std::string rootPath, const nlohmann::json* node,
+PrefabInstance::PrefabInstance(std::string_view prefab, std::string_view rootPath, const nlohmann::json* node,
                                SceneFieldReader* file)
-    : prefab_(std::move(prefab)), rootPath_(std::move(rootPath)), node_(node), file_(file) {
+    : prefab_(prefab), rootPath_(rootPath), node_(node), file_(file) {
     if (!node_) return;
     const auto list = node_->find("overrides");
     if (list == node_->end()) return;
@@ -37,7 +37,7 @@ PrefabInstance::PrefabInstance(std::string prefab, std::string rootPath, const n
                 detail::WrongType(r, "string (a path inside the prefab)", *p);
                 continue;
             }
-            o.path = p->get<std::string>();
+            o.path = p->get_ref<const std::string&>();
         }
         if (const auto c = entry.find("component"); c != entry.end()) {
             if (!c->is_string()) {
@@ -45,7 +45,7 @@ PrefabInstance::PrefabInstance(std::string prefab, std::string rootPath, const n
                 detail::WrongType(r, "string (a component type)", *c);
                 continue;
             }
-            o.component = c->get<std::string>();
+            o.component = c->get_ref<const std::string&>();
         } else if (entry.contains("fields") || entry.contains("enabled")) {
             r.Problem("\"fields\" and \"enabled\" need \"component\", the type they belong to");
             continue;
@@ -59,7 +59,7 @@ PrefabInstance::PrefabInstance(std::string prefab, std::string rootPath, const n
     }
 }
 
-std::string PrefabInstance::Relative(const std::string& fullPath) const {
+std::string_view PrefabInstance::Relative(std::string_view fullPath) const {
     return fullPath.size() == rootPath_.size() ? "." : fullPath.substr(rootPath_.size() + 1);
 }
 
@@ -67,15 +67,15 @@ std::string PrefabInstance::EntryKey(const Override& o) const {
     return "overrides/" + std::to_string(o.index);
 }
 
-void PrefabInstance::ApplyToObject(SceneObject& object, const std::string& fullPath) {
-    const std::string path = Relative(fullPath);
+void PrefabInstance::ApplyToObject(SceneObject& object, std::string_view fullPath) {
+    const std::string_view path = Relative(fullPath);
     if (node_ && path == ".") ObjectNode::ApplyProperties(*node_, object, *file_);
     for (Override& o : overrides_) {
         if (o.path != path) continue;
         // Several objects can share a path; the first one, the one a reference would reach, is overridden.
         if (o.object) continue;
         o.object = &object;
-        FieldReader::Scope scope(*file_, EntryKey(o));
+        FieldReader::Scope overrides(*file_, "overrides"), entry(*file_, o.index);
         ObjectNode::ApplyProperties(*o.entry, object, *file_);
     }
 }
@@ -87,9 +87,8 @@ void PrefabInstance::ApplyToComponent(Component& component, std::vector<FieldSou
         if (component.gameObject().GetComponent(o.component) != &component)
             continue;  // the first of its type
         o.componentFound = true;
-        const std::string key = EntryKey(o);
         if (const auto e = o.entry->find("enabled"); e != o.entry->end()) {
-            FieldReader::Scope scope(*file_, key + "/enabled");
+            FieldReader::Scope overrides(*file_, "overrides"), entry(*file_, o.index), scope(*file_, "enabled");
             bool enabled = component.enabled();
             ReadField(*e, enabled, *file_);
             component.SetEnabled(enabled);
@@ -111,13 +110,14 @@ void PrefabInstance::ApplyToComponent(Component& component, std::vector<FieldSou
 
 void PrefabInstance::ReportUnmatched() {
     for (const Override& o : overrides_) {
+        if (o.object && (o.component.empty() || o.componentFound)) continue;
         const std::string at = file_->path() + "/" + EntryKey(o);
+        const std::string path(o.path), prefab(prefab_);
         if (!o.object)
-            file_->Report(at + "/path", "no object '" + o.path + "' in prefab '" + prefab_ + "'");
-        else if (!o.component.empty() && !o.componentFound)
-            file_->Report(at + "/component", (o.path == "." ? "the root" : "'" + o.path + "'") +
-                                                 " of prefab '" + prefab_ + "' has no component " +
-                                                 o.component);
+            file_->Report(at + "/path", "no object '" + path + "' in prefab '" + prefab + "'");
+        else
+            file_->Report(at + "/component", (path == "." ? "the root" : "'" + path + "'") + " of prefab '" +
+                                                 prefab + "' has no component " + std::string(o.component));
     }
 }
 

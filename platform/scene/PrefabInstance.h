@@ -28,13 +28,14 @@ class PrefabInstance {
 public:
     // `node` is the instance's JSON in the placing file (null for a prefab loaded on its own, which has no
     // overrides). Malformed override entries are reported here.
-    PrefabInstance(std::string prefab, std::string rootPath, const nlohmann::json* node,
+    // The prefab's name and the root's path outlive the instance (the placing file's JSON, the load's paths).
+    PrefabInstance(std::string_view prefab, std::string_view rootPath, const nlohmann::json* node,
                    SceneFieldReader* file);
 
-    const std::string& prefab() const { return prefab_; }
+    std::string_view prefab() const { return prefab_; }
 
     // Applies the instance's own keys (on its root) and the object overrides that name this object.
-    void ApplyToObject(SceneObject& object, const std::string& fullPath);
+    void ApplyToObject(SceneObject& object, std::string_view fullPath);
     // Applies "enabled" overrides of this component and puts overridden field values into `sources`, each
     // replacing an earlier source of the same field.
     void ApplyToComponent(Component& component, std::vector<FieldSource>& sources);
@@ -45,17 +46,17 @@ private:
     struct Override {
         std::size_t index;
         const nlohmann::json* entry;
-        std::string path;                     // relative to the instance's root; "." is the root
-        std::string component;                // empty when the entry changes the object only
+        std::string_view path;                // relative to the instance's root; "." is the root
+        std::string_view component;           // empty when the entry changes the object only
         const SceneObject* object = nullptr;  // the object it applied to
         bool componentFound = false;
     };
 
-    std::string Relative(const std::string& fullPath) const;
+    std::string_view Relative(std::string_view fullPath) const;
     std::string EntryKey(const Override& o) const;
 
-    std::string prefab_;
-    std::string rootPath_;
+    std::string_view prefab_;
+    std::string_view rootPath_;
     const nlohmann::json* node_;
     SceneFieldReader* file_;
     std::vector<Override> overrides_;

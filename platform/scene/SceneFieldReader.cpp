@@ -1,29 +1,42 @@
 #include "platform/scene/SceneFieldReader.h"
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 #include "platform/scene/AssetDatabase.h"
 #include "platform/scene/ProblemList.h"
 
 namespace platform {
+namespace {
+
+using Known = std::pair<std::string_view, SceneObject*>;
+
+bool PathBefore(const Known& a, const Known& b) { return a.first < b.first; }
+
+}  // namespace
 
 SceneFieldReader::SceneFieldReader(World& world, const AssetDatabase& assets, ProblemList& problems,
                                    std::string file, SceneFieldReader* outer)
     : world_(world), assets_(assets), problems_(problems), file_(std::move(file)), outer_(outer) {}
 
-std::string SceneFieldReader::Relative(const std::string& fullPath) const {
+std::string_view SceneFieldReader::Relative(std::string_view fullPath) const {
     if (rootPath_.empty()) return fullPath;
     if (fullPath.size() == rootPath_.size()) return ".";
     return fullPath.substr(rootPath_.size() + 1);
 }
 
-void SceneFieldReader::Register(const std::string& fullPath, SceneObject& object) {
-    // The first object with a path wins, the way paths resolve in the world.
-    for (SceneFieldReader* r = this; r; r = r->outer_) r->objects_.emplace(r->Relative(fullPath), &object);
+void SceneFieldReader::Register(std::string_view fullPath, SceneObject& object) {
+    for (SceneFieldReader* r = this; r; r = r->outer_) r->objects_.emplace_back(r->Relative(fullPath), &object);
 }
 
-SceneObject* SceneFieldReader::FindOwn(const std::string& relativePath) const {
-    const auto it = objects_.find(relativePath);
-    return it == objects_.end() ? nullptr : it->second;
+SceneObject* SceneFieldReader::FindOwn(std::string_view relativePath) {
+    // The first object with a path wins, the way paths resolve in the world.
+    if (sorted_ != objects_.size()) {
+        std::stable_sort(objects_.begin(), objects_.end(), PathBefore);
+        sorted_ = objects_.size();
+    }
+    const auto it = std::lower_bound(objects_.begin(), objects_.end(), Known{relativePath, nullptr}, PathBefore);
+    return it != objects_.end() && it->first == relativePath ? it->second : nullptr;
 }
 
 void SceneFieldReader::Report(const std::string& jsonPath, std::string_view reason) {
@@ -31,9 +44,8 @@ void SceneFieldReader::Report(const std::string& jsonPath, std::string_view reas
 }
 
 SceneObject* SceneFieldReader::ResolveObject(std::string_view objectPath) {
-    const std::string path(objectPath);
-    for (const SceneFieldReader* r = this; r; r = r->outer_)
-        if (SceneObject* o = r->FindOwn(path)) return o;
+    for (SceneFieldReader* r = this; r; r = r->outer_)
+        if (SceneObject* o = r->FindOwn(objectPath)) return o;
     return world_.FindByPath(objectPath);
 }
 

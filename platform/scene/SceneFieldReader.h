@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/core/FieldReader.h"
 
@@ -14,7 +16,8 @@ class World;
 
 // Reads the fields of one file of a load: the scene itself, or one placed prefab. It knows the objects that
 // file created by their paths, so references resolve within the file first, then in the file that placed it,
-// and last among the objects already in the world.
+// and last among the objects already in the world. The paths it is given are the load's (ObjectPaths) and
+// outlive it.
 class SceneFieldReader final : public FieldReader {
 public:
     SceneFieldReader(World& world, const AssetDatabase& assets, ProblemList& problems, std::string file,
@@ -23,12 +26,12 @@ public:
     const std::string& file() const { return file_; }
     // For a placed prefab: the path of its root within the load, set once the root's name is known. A scene
     // file has none; its paths start at its roots.
-    void SetRootPath(std::string rootPath) { rootPath_ = std::move(rootPath); }
+    void SetRootPath(std::string_view rootPath) { rootPath_ = rootPath; }
     // The path of an object of this file as the file spells it: "." for a prefab's root.
-    std::string Relative(const std::string& fullPath) const;
+    std::string_view Relative(std::string_view fullPath) const;
     // Makes an object known by its path to this file and to every file around it.
-    void Register(const std::string& fullPath, SceneObject& object);
-    SceneObject* FindOwn(const std::string& relativePath) const;
+    void Register(std::string_view fullPath, SceneObject& object);
+    SceneObject* FindOwn(std::string_view relativePath);
 
     void Report(const std::string& jsonPath, std::string_view reason) override;
     SceneObject* ResolveObject(std::string_view objectPath) override;
@@ -41,9 +44,12 @@ private:
     const AssetDatabase& assets_;
     ProblemList& problems_;
     std::string file_;
-    std::string rootPath_;
+    std::string_view rootPath_;
     SceneFieldReader* outer_;
-    std::unordered_map<std::string, SceneObject*> objects_;
+    // The file's objects by the path it spells, in the order they were made. References are looked up once
+    // the whole load is built, so the list is sorted then (stably: the first made of a path comes first).
+    std::vector<std::pair<std::string_view, SceneObject*>> objects_;
+    std::size_t sorted_ = 0;  // how many of objects_ are in order
 };
 
 }  // namespace platform

@@ -16,10 +16,6 @@
 namespace platform {
 namespace {
 
-std::string Join(const std::string& parentPath, const std::string& name) {
-    return parentPath.empty() ? name : parentPath + "/" + name;
-}
-
 void ReadFields(Component& c, const std::vector<FieldSource>& sources) {
     for (const FieldSource& s : sources) {
         FieldReader& r = *s.reader;
@@ -51,7 +47,7 @@ SceneLoader::~SceneLoader() = default;
 
 namespace {
 // The path above a scene's roots, and above a prefab built on its own.
-const std::string kNoPath;
+constexpr std::string_view kNoPath;
 }  // namespace
 
 std::vector<SceneObject*> SceneLoader::BuildScene(const nlohmann::json& scene, const std::string& file) {
@@ -100,7 +96,7 @@ Pausable<void> SceneLoader::BuildRoots(const nlohmann::json& scene, const std::s
 }
 
 SceneObject* SceneLoader::BuildPrefab(std::string_view name, Transform* parent) {
-    Pausable<SceneObject*> placing = PlacePrefab(std::string(name), nullptr, parent, kNoPath, nullptr);
+    Pausable<SceneObject*> placing = PlacePrefab(name, nullptr, parent, kNoPath, nullptr);
     placing.Run(pause_);
     SceneObject* root = placing.Finish();
     Resolve();
@@ -114,7 +110,7 @@ SceneFieldReader& SceneLoader::NewReader(std::string file, SceneFieldReader* out
 }
 
 Pausable<SceneObject*> SceneLoader::BuildNode(const nlohmann::json& node, Transform* parent,
-                                    const std::string& parentPath, SceneFieldReader& r) {
+                                    std::string_view parentPath, SceneFieldReader& r) {
     if (!node.is_object()) {
         detail::WrongType(r, "object", node);
         co_return nullptr;
@@ -124,18 +120,16 @@ Pausable<SceneObject*> SceneLoader::BuildNode(const nlohmann::json& node, Transf
 }
 
 Pausable<SceneObject*> SceneLoader::BuildObject(const nlohmann::json& node, Transform* parent,
-                                      const std::string& parentPath, SceneFieldReader& r,
+                                      std::string_view parentPath, SceneFieldReader& r,
                                       const std::string* name) {
     ObjectNode::CheckKeys(node, {"name", "tag", "active", "transform", "rect", "components", "children"}, r);
-    std::optional<std::string> ownName;
     if (!name) {
-        ownName = ObjectNode::ReadName(node, r);
-        if (!ownName) co_return nullptr;
-        name = &*ownName;
+        name = ObjectNode::ReadName(node, r);
+        if (!name) co_return nullptr;
     }
     if (!Admit(r)) co_return nullptr;
     const Nesting nested(depth_);
-    const std::string path = Join(parentPath, *name);
+    const std::string_view path = paths_.Add(parentPath, *name);
     SceneObject& object = world_.CreateObject(*name, parent, true);
     r.Register(path, object);
     ObjectNode::ApplyProperties(node, object, r);
@@ -159,7 +153,7 @@ Pausable<SceneObject*> SceneLoader::BuildObject(const nlohmann::json& node, Tran
 }
 
 Pausable<SceneObject*> SceneLoader::BuildInstance(const nlohmann::json& node, Transform* parent,
-                                        const std::string& parentPath, SceneFieldReader& r) {
+                                        std::string_view parentPath, SceneFieldReader& r) {
     ObjectNode::CheckKeys(
         node, {"prefab", "name", "tag", "active", "transform", "rect", "overrides", "children"}, r);
     const nlohmann::json& prefab = node["prefab"];
@@ -168,18 +162,18 @@ Pausable<SceneObject*> SceneLoader::BuildInstance(const nlohmann::json& node, Tr
         detail::WrongType(r, "prefab name", prefab);
         co_return nullptr;
     }
-    co_return co_await PlacePrefab(prefab.get<std::string>(), &node, parent, parentPath, &r);
+    co_return co_await PlacePrefab(prefab.get_ref<const std::string&>(), &node, parent, parentPath, &r);
 }
 
-Pausable<SceneObject*> SceneLoader::PlacePrefab(std::string prefab, const nlohmann::json* node,
-                                      Transform* parent, const std::string& parentPath,
+Pausable<SceneObject*> SceneLoader::PlacePrefab(std::string_view prefab, const nlohmann::json* node,
+                                      Transform* parent, std::string_view parentPath,
                                       SceneFieldReader* outer) {
     for (std::size_t i = 0; i < placing_.size(); ++i) {
         if (placing_[i]->prefab() != prefab) continue;
         std::string chain;
-        for (std::size_t j = i; j < placing_.size(); ++j) chain += placing_[j]->prefab() + " -> ";
+        for (std::size_t j = i; j < placing_.size(); ++j) chain.append(placing_[j]->prefab()).append(" -> ");
         outer->Report(outer->path() + "/prefab",
-                      "prefab cycle: " + chain + prefab + "; the instance was skipped");
+                      "prefab cycle: " + chain.append(prefab) + "; the instance was skipped");
         co_return nullptr;
     }
     const PrefabLibrary::Entry* entry = prefabs_.Find(prefab);
@@ -187,23 +181,23 @@ Pausable<SceneObject*> SceneLoader::PlacePrefab(std::string prefab, const nlohma
         // Asking for a prefab by code (Resources) that does not exist is an answer, not a content fault.
         if (outer)
             outer->Report(outer->path() + "/prefab",
-                          "missing prefab '" + prefab + "' (no file prefabs/" + prefab + ".json)");
+                          "missing prefab '" + std::string(prefab) + "' (no file prefabs/" + std::string(prefab) +
+                              ".json)");
         co_return nullptr;
     }
     for (const SceneProblem& p : entry->problems) problems_.Add(p);
     if (!entry->root) co_return nullptr;
 
     SceneFieldReader& reader = NewReader(entry->file, outer);
-    const std::optional<std::string> name = node && node->contains("name")
-                                                ? ObjectNode::ReadName(*node, *outer)
-                                                : ObjectNode::ReadName(*entry->root, reader);
+    const std::string* name = node && node->contains("name") ? ObjectNode::ReadName(*node, *outer)
+                                                              : ObjectNode::ReadName(*entry->root, reader);
     if (!name) co_return nullptr;
-    const std::string rootPath = Join(parentPath, *name);
+    const std::string_view rootPath = paths_.Add(parentPath, *name);
     reader.SetRootPath(rootPath);
 
     PrefabInstance instance(prefab, rootPath, node, outer);
     placing_.push_back(&instance);
-    SceneObject* root = co_await BuildObject(*entry->root, parent, parentPath, reader, &*name);
+    SceneObject* root = co_await BuildObject(*entry->root, parent, parentPath, reader, name);
     placing_.pop_back();
     instance.ReportUnmatched();
     if (root && node) co_await BuildChildren(*node, *root, rootPath, *outer);
@@ -211,7 +205,7 @@ Pausable<SceneObject*> SceneLoader::PlacePrefab(std::string prefab, const nlohma
 }
 
 Pausable<void> SceneLoader::BuildChildren(const nlohmann::json& node, SceneObject& parent,
-                                const std::string& parentPath, SceneFieldReader& r) {
+                                std::string_view parentPath, SceneFieldReader& r) {
     const auto children = node.find("children");
     if (children == node.end()) co_return;
     FieldReader::Scope scope(r, "children");

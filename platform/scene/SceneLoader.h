@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Pausable.h"
+#include "platform/scene/ObjectPaths.h"
 #include "platform/scene/ProblemList.h"
 
 namespace platform {
@@ -50,17 +51,17 @@ public:
 private:
     SceneFieldReader& NewReader(std::string file, SceneFieldReader* outer);
     // The steps of a build, each able to pause after an object (see Continue). What they take by
-    // reference outlives them: the JSON, the readers, and the paths, which the step awaiting them holds.
+    // reference or by view outlives them: the JSON, the readers, and the paths (in paths_).
     Pausable<void> BuildRoots(const nlohmann::json& scene, const std::string& file);
-    Pausable<SceneObject*> BuildNode(const nlohmann::json& node, Transform* parent, const std::string& parentPath,
+    Pausable<SceneObject*> BuildNode(const nlohmann::json& node, Transform* parent, std::string_view parentPath,
                                      SceneFieldReader& r);
-    Pausable<SceneObject*> BuildObject(const nlohmann::json& node, Transform* parent, const std::string& parentPath,
+    Pausable<SceneObject*> BuildObject(const nlohmann::json& node, Transform* parent, std::string_view parentPath,
                                        SceneFieldReader& r, const std::string* name);
     Pausable<SceneObject*> BuildInstance(const nlohmann::json& node, Transform* parent,
-                                         const std::string& parentPath, SceneFieldReader& r);
-    Pausable<SceneObject*> PlacePrefab(std::string prefab, const nlohmann::json* node, Transform* parent,
-                                       const std::string& parentPath, SceneFieldReader* outer);
-    Pausable<void> BuildChildren(const nlohmann::json& node, SceneObject& parent, const std::string& parentPath,
+                                         std::string_view parentPath, SceneFieldReader& r);
+    Pausable<SceneObject*> PlacePrefab(std::string_view prefab, const nlohmann::json* node, Transform* parent,
+                                       std::string_view parentPath, SceneFieldReader* outer);
+    Pausable<void> BuildChildren(const nlohmann::json& node, SceneObject& parent, std::string_view parentPath,
                                  SceneFieldReader& r);
     void BuildComponent(const nlohmann::json& node, SceneObject& object, SceneFieldReader& r);
     void Resolve();
@@ -79,6 +80,7 @@ private:
     const AssetDatabase& assets_;
     PrefabLibrary& prefabs_;
     ProblemList problems_;
+    ObjectPaths paths_;                                       // of every object built
     std::vector<std::unique_ptr<SceneFieldReader>> readers_;  // creation order: the order references resolve
     std::vector<PrefabInstance*> placing_;                    // prefabs being built, outermost first
     std::vector<FieldSource> sources_;                        // the fields of the component being built

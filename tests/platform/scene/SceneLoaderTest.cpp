@@ -139,6 +139,22 @@ TEST_F(SceneFileTest, PlacesPrefabsWithTheirOwnReferencesAndTheSceneOverrides) {
     EXPECT_EQ(Get<Kitchen>("Watcher").bowl.get(), &At("Canvas/Panel2/Panel/Sound"));
 }
 
+TEST_F(SceneFileTest, APathSharedByObjectsReachesTheFirstAndEachInstanceItsOwnObjects) {
+    EXPECT_THAT(scenes.LoadSceneFile(Fixtures() / "content/scenes/Twins.json"), IsEmpty());
+
+    ASSERT_EQ(world.roots().size(), 4u);
+    SceneObject& firstTwin = *world.roots()[0];
+    EXPECT_EQ(Get<Kitchen>("Watcher").items[0].get(), &firstTwin);
+    EXPECT_EQ(world.roots()[1]->GetComponent<Kitchen>()->bowl.get(), &firstTwin);
+
+    const std::vector<SceneObject*>& coins = At("Tray").transform().children();
+    ASSERT_EQ(coins.size(), 2u);
+    EXPECT_EQ(Get<Kitchen>("Watcher").bowl.get(), coins[0]);
+    for (SceneObject* coin : coins) EXPECT_EQ(coin->GetComponent<Kitchen>()->bowl.get(), coin);
+    EXPECT_EQ(coins[1]->GetComponent<Kitchen>()->count, 2);
+    EXPECT_EQ(coins[1]->GetComponent<Kitchen>()->items[0].get(), &At("Watcher"));
+}
+
 TEST_F(SceneFileTest, ReportsEveryProblemWithFileAndJsonPathAndLoadsTheRest) {
     LogCapture log;
     const std::string file = (Fixtures() / "broken/Broken.json").string();

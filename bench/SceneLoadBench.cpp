@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BenchScenes.h"
+#include "support/AllocationCounter.h"
 #include "app/KitchenTypes.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -48,12 +49,14 @@ void BM_BuildScene(benchmark::State& state, const char* scene) {
         return;
     }
     PrefabLibrary prefabs(config.contentDir);
-    std::size_t objects = 0;
+    std::size_t objects = 0, allocations = 0;
     for (auto _ : state) {
         {
+            const std::size_t before = support::Allocations();
             SceneLoader loader(engine.world, engine.assets, prefabs);
             const std::vector<SceneObject*> roots = loader.BuildScene(*json, file);
             state.PauseTiming();
+            allocations = support::Allocations() - before;
             objects = engine.world.objectCount();
             for (SceneObject* root : roots) engine.world.Destroy(*root);
         }
@@ -61,6 +64,7 @@ void BM_BuildScene(benchmark::State& state, const char* scene) {
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(objects);
+    state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK_CAPTURE(BM_BuildScene, Recipe_Menu, "Recipe_Menu")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BuildScene, Omlet_Mix, "Omlet_Mix")->Unit(benchmark::kMicrosecond);

@@ -128,7 +128,7 @@ void ReadAsset(const nlohmann::json& j, Handle& out, FieldReader& r, const char*
         detail::WrongType(r, std::string(kind) + " name", j);
         return;
     }
-    const std::string name = j.get<std::string>();
+    const std::string& name = j.get_ref<const std::string&>();
     out = find(name);
     if (!out) r.Problem(std::string("missing ") + kind + " '" + name + "'");
 }

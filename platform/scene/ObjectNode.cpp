@@ -1,7 +1,7 @@
 #include "platform/scene/ObjectNode.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/SceneObject.h"
@@ -11,12 +11,13 @@ namespace {
 
 void ReadTransform(const nlohmann::json& j, Transform& t, FieldReader& r) {
     for (auto it = j.begin(); it != j.end(); ++it) {
-        FieldReader::Scope scope(r, it.key());
-        if (it.key() == "position")
+        const std::string_view key = it.key();
+        FieldReader::Scope scope(r, key);
+        if (key == "position")
             ReadField(*it, t.localPosition, r);
-        else if (it.key() == "rotation")
+        else if (key == "rotation")
             ReadField(*it, t.localEulerAngles, r);
-        else if (it.key() == "scale")
+        else if (key == "scale")
             ReadField(*it, t.localScale, r);
         else
             r.Problem("unknown transform key '" + it.key() + "'");
@@ -31,22 +32,23 @@ void ReadRect(const nlohmann::json& j, Transform& t, FieldReader& r) {
         t.SetAnchoredPosition({0, 0});
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
-        FieldReader::Scope scope(r, it.key());
-        if (it.key() == "anchoredPosition") {
+        const std::string_view key = it.key();
+        FieldReader::Scope scope(r, key);
+        if (key == "anchoredPosition") {
             Vector2 p = t.anchoredPosition();
             ReadField(*it, p, r);
             t.SetAnchoredPosition(p);
-        } else if (it.key() == "size") {
+        } else if (key == "size") {
             Vector2 size = t.sizeDelta();
             ReadField(*it, size, r);
             t.SetSizeDelta(size);
-        } else if (it.key() == "pivot") {
+        } else if (key == "pivot") {
             Vector2 pivot = t.pivot();
             ReadField(*it, pivot, r);
             t.SetPivot(pivot);
-        } else if (it.key() == "rotation") {
+        } else if (key == "rotation") {
             ReadField(*it, t.localEulerAngles, r);
-        } else if (it.key() == "scale") {
+        } else if (key == "scale") {
             ReadField(*it, t.localScale, r);
         } else {
             r.Problem("unknown rect key '" + it.key() + "'");
@@ -56,18 +58,9 @@ void ReadRect(const nlohmann::json& j, Transform& t, FieldReader& r) {
 
 }  // namespace
 
-void ObjectNode::CheckKeys(const nlohmann::json& node, std::initializer_list<std::string_view> allowed,
-                           FieldReader& r) {
-    for (auto it = node.begin(); it != node.end(); ++it) {
-        if (std::find(allowed.begin(), allowed.end(), it.key()) != allowed.end()) continue;
-        FieldReader::Scope scope(r, it.key());
-        r.Problem("unknown key '" + it.key() + "'");
-    }
-}
-
-const std::string* ObjectNode::ReadName(const nlohmann::json& node, FieldReader& r) {
-    const auto it = node.find("name");
-    if (it == node.end()) {
+const std::string* ObjectNode::ReadName(const NodeKeys& node, FieldReader& r) {
+    const nlohmann::json* const it = node.Find(NodeKeys::kName);
+    if (!it) {
         r.Problem("an object needs a \"name\"; it was skipped");
         return nullptr;
     }
@@ -84,30 +77,30 @@ const std::string* ObjectNode::ReadName(const nlohmann::json& node, FieldReader&
     return &name;
 }
 
-void ObjectNode::ApplyProperties(const nlohmann::json& node, SceneObject& object, FieldReader& r) {
-    if (const auto it = node.find("tag"); it != node.end()) {
+void ObjectNode::ApplyProperties(const NodeKeys& node, SceneObject& object, FieldReader& r) {
+    if (const nlohmann::json* it = node.Find(NodeKeys::kTag)) {
         FieldReader::Scope scope(r, "tag");
         ReadField(*it, object.tag, r);
     }
-    if (const auto it = node.find("active"); it != node.end()) {
+    if (const nlohmann::json* it = node.Find(NodeKeys::kActive)) {
         FieldReader::Scope scope(r, "active");
         bool active = object.activeSelf();
         ReadField(*it, active, r);
         object.SetActive(active);
     }
-    const auto transform = node.find("transform");
-    const auto rect = node.find("rect");
-    if (transform != node.end() && rect != node.end()) {
+    const nlohmann::json* const transform = node.Find(NodeKeys::kTransform);
+    const nlohmann::json* const rect = node.Find(NodeKeys::kRect);
+    if (transform && rect) {
         FieldReader::Scope scope(r, "transform");
         r.Problem("an object has either \"transform\" or \"rect\"; \"rect\" was used");
-    } else if (transform != node.end()) {
+    } else if (transform) {
         FieldReader::Scope scope(r, "transform");
         if (transform->is_object())
             ReadTransform(*transform, object.transform(), r);
         else
             detail::WrongType(r, "object {\"position\", \"rotation\", \"scale\"}", *transform);
     }
-    if (rect != node.end()) {
+    if (rect) {
         FieldReader::Scope scope(r, "rect");
         if (rect->is_object())
             ReadRect(*rect, object.transform(), r);

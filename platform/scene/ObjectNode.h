@@ -1,9 +1,8 @@
 #pragma once
 
-#include <initializer_list>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
-#include <string_view>
+
+#include "platform/scene/NodeKeys.h"
 
 namespace platform {
 
@@ -13,13 +12,22 @@ class SceneObject;
 // The parts of an object's JSON that scene objects, prefab instances and their overrides share.
 class ObjectNode {
 public:
-    // Reports every key of `node` that is not in `allowed`.
-    static void CheckKeys(const nlohmann::json& node, std::initializer_list<std::string_view> allowed,
-                          FieldReader& r);
+    // The keys each kind of node may have.
+    static constexpr NodeKeys::Set kObjectKeys =
+        NodeKeys::Of(NodeKeys::kName, NodeKeys::kTag, NodeKeys::kActive, NodeKeys::kTransform, NodeKeys::kRect,
+                     NodeKeys::kComponents, NodeKeys::kChildren);
+    static constexpr NodeKeys::Set kInstanceKeys =
+        NodeKeys::Of(NodeKeys::kPrefab, NodeKeys::kName, NodeKeys::kTag, NodeKeys::kActive, NodeKeys::kTransform,
+                     NodeKeys::kRect, NodeKeys::kOverrides, NodeKeys::kChildren);
+    static constexpr NodeKeys::Set kOverrideKeys =
+        NodeKeys::Of(NodeKeys::kPath, NodeKeys::kTag, NodeKeys::kActive, NodeKeys::kTransform, NodeKeys::kRect,
+                     NodeKeys::kComponent, NodeKeys::kEnabled, NodeKeys::kFields);
+    static constexpr NodeKeys::Set kComponentKeys = NodeKeys::Of(NodeKeys::kType, NodeKeys::kEnabled, NodeKeys::kFields);
+
     // The object's "name", in the node; null (and a problem) when it is missing or cannot be part of a path.
-    static const std::string* ReadName(const nlohmann::json& node, FieldReader& r);
+    static const std::string* ReadName(const NodeKeys& node, FieldReader& r);
     // Applies whichever of "tag", "active", "transform" and "rect" the node has.
-    static void ApplyProperties(const nlohmann::json& node, SceneObject& object, FieldReader& r);
+    static void ApplyProperties(const NodeKeys& node, SceneObject& object, FieldReader& r);
 };
 
 }  // namespace platform

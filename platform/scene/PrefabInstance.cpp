@@ -9,12 +9,12 @@
 
 namespace platform {
 
-PrefabInstance::PrefabInstance(std::string_view prefab, std::string_view rootPath, const nlohmann::json* node,
+PrefabInstance::PrefabInstance(std::string_view prefab, std::string_view rootPath, const NodeKeys* node,
                                SceneFieldReader* file)
     : prefab_(prefab), rootPath_(rootPath), node_(node), file_(file) {
     if (!node_) return;
-    const auto list = node_->find("overrides");
-    if (list == node_->end()) return;
+    const nlohmann::json* const list = node_->Find(NodeKeys::kOverrides);
+    if (!list) return;
     FieldReader& r = *file_;
     FieldReader::Scope scope(r, "overrides");
     if (!list->is_array()) {
@@ -28,10 +28,9 @@ PrefabInstance::PrefabInstance(std::string_view prefab, std::string_view rootPat
             detail::WrongType(r, "override object", entry);
             continue;
         }
-        ObjectNode::CheckKeys(
-            entry, {"path", "tag", "active", "transform", "rect", "component", "enabled", "fields"}, r);
-        Override o{i, &entry, ".", "", nullptr, false};
-        if (const auto p = entry.find("path"); p != entry.end()) {
+        Override o{i, NodeKeys(entry), ".", "", nullptr, false};
+        o.entry.Check(ObjectNode::kOverrideKeys, r);
+        if (const nlohmann::json* p = o.entry.Find(NodeKeys::kPath)) {
             if (!p->is_string()) {
                 FieldReader::Scope s(r, "path");
                 detail::WrongType(r, "string (a path inside the prefab)", *p);
@@ -39,18 +38,18 @@ PrefabInstance::PrefabInstance(std::string_view prefab, std::string_view rootPat
             }
             o.path = p->get_ref<const std::string&>();
         }
-        if (const auto c = entry.find("component"); c != entry.end()) {
+        if (const nlohmann::json* c = o.entry.Find(NodeKeys::kComponent)) {
             if (!c->is_string()) {
                 FieldReader::Scope s(r, "component");
                 detail::WrongType(r, "string (a component type)", *c);
                 continue;
             }
             o.component = c->get_ref<const std::string&>();
-        } else if (entry.contains("fields") || entry.contains("enabled")) {
+        } else if (o.entry.Find(NodeKeys::kFields) || o.entry.Find(NodeKeys::kEnabled)) {
             r.Problem("\"fields\" and \"enabled\" need \"component\", the type they belong to");
             continue;
         }
-        if (const auto f = entry.find("fields"); f != entry.end() && !f->is_object()) {
+        if (const nlohmann::json* f = o.entry.Find(NodeKeys::kFields); f && !f->is_object()) {
             FieldReader::Scope s(r, "fields");
             detail::WrongType(r, "object of field values", *f);
             continue;
@@ -76,7 +75,7 @@ void PrefabInstance::ApplyToObject(SceneObject& object, std::string_view fullPat
         if (o.object) continue;
         o.object = &object;
         FieldReader::Scope overrides(*file_, "overrides"), entry(*file_, o.index);
-        ObjectNode::ApplyProperties(*o.entry, object, *file_);
+        ObjectNode::ApplyProperties(o.entry, object, *file_);
     }
 }
 
@@ -87,14 +86,14 @@ void PrefabInstance::ApplyToComponent(Component& component, std::vector<FieldSou
         if (component.gameObject().GetComponent(o.component) != &component)
             continue;  // the first of its type
         o.componentFound = true;
-        if (const auto e = o.entry->find("enabled"); e != o.entry->end()) {
+        if (const nlohmann::json* e = o.entry.Find(NodeKeys::kEnabled)) {
             FieldReader::Scope overrides(*file_, "overrides"), entry(*file_, o.index), scope(*file_, "enabled");
             bool enabled = component.enabled();
             ReadField(*e, enabled, *file_);
             component.SetEnabled(enabled);
         }
-        const auto fields = o.entry->find("fields");
-        if (fields == o.entry->end()) continue;
+        const nlohmann::json* const fields = o.entry.Find(NodeKeys::kFields);
+        if (!fields) continue;
         for (auto it = fields->begin(); it != fields->end(); ++it) {
             FieldSource source{it.key(), &*it, file_, static_cast<int>(o.index)};
             bool replaced = false;

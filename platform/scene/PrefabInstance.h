@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/NodeKeys.h"
+
 namespace platform {
 
 class Component;
@@ -27,9 +29,9 @@ struct FieldSource {
 class PrefabInstance {
 public:
     // `node` is the instance's JSON in the placing file (null for a prefab loaded on its own, which has no
-    // overrides). Malformed override entries are reported here.
-    // The prefab's name and the root's path outlive the instance (the placing file's JSON, the load's paths).
-    PrefabInstance(std::string_view prefab, std::string_view rootPath, const nlohmann::json* node,
+    // overrides). Malformed override entries are reported here. The prefab's name and the root's path
+    // outlive the instance (the placing file's JSON, the load's paths), and so does `node`.
+    PrefabInstance(std::string_view prefab, std::string_view rootPath, const NodeKeys* node,
                    SceneFieldReader* file);
 
     std::string_view prefab() const { return prefab_; }
@@ -45,7 +47,7 @@ public:
 private:
     struct Override {
         std::size_t index;
-        const nlohmann::json* entry;
+        NodeKeys entry;
         std::string_view path;                // relative to the instance's root; "." is the root
         std::string_view component;           // empty when the entry changes the object only
         const SceneObject* object = nullptr;  // the object it applied to
@@ -57,7 +59,7 @@ private:
 
     std::string_view prefab_;
     std::string_view rootPath_;
-    const nlohmann::json* node_;
+    const NodeKeys* node_;
     SceneFieldReader* file_;
     std::vector<Override> overrides_;
 };

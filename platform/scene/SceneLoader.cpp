@@ -78,9 +78,10 @@ Pausable<void> SceneLoader::BuildRoots(const nlohmann::json& scene, const std::s
         detail::WrongType(r, "object {\"objects\": [...]}", scene);
         co_return;
     }
-    ObjectNode::CheckKeys(scene, {"objects"}, r);
-    const auto objects = scene.find("objects");
-    if (objects == scene.end()) {
+    const NodeKeys keys(scene);
+    keys.Check(NodeKeys::Of(NodeKeys::kObjects), r);
+    const nlohmann::json* const objects = keys.Find(NodeKeys::kObjects);
+    if (!objects) {
         r.Problem("a scene needs \"objects\", the list of its root objects");
         co_return;
     }
@@ -115,14 +116,15 @@ Pausable<SceneObject*> SceneLoader::BuildNode(const nlohmann::json& node, Transf
         detail::WrongType(r, "object", node);
         co_return nullptr;
     }
-    if (node.contains("prefab")) co_return co_await BuildInstance(node, parent, parentPath, r);
-    co_return co_await BuildObject(node, parent, parentPath, r, nullptr);
+    const NodeKeys keys(node);
+    if (keys.Find(NodeKeys::kPrefab)) co_return co_await BuildInstance(keys, parent, parentPath, r);
+    co_return co_await BuildObject(keys, parent, parentPath, r, nullptr);
 }
 
-Pausable<SceneObject*> SceneLoader::BuildObject(const nlohmann::json& node, Transform* parent,
+Pausable<SceneObject*> SceneLoader::BuildObject(const NodeKeys& node, Transform* parent,
                                       std::string_view parentPath, SceneFieldReader& r,
                                       const std::string* name) {
-    ObjectNode::CheckKeys(node, {"name", "tag", "active", "transform", "rect", "components", "children"}, r);
+    node.Check(ObjectNode::kObjectKeys, r);
     if (!name) {
         name = ObjectNode::ReadName(node, r);
         if (!name) co_return nullptr;
@@ -136,7 +138,7 @@ Pausable<SceneObject*> SceneLoader::BuildObject(const nlohmann::json& node, Tran
     // Inner instances first, so that the file that placed a prefab has the last word.
     for (auto it = placing_.rbegin(); it != placing_.rend(); ++it) (*it)->ApplyToObject(object, path);
 
-    if (const auto components = node.find("components"); components != node.end()) {
+    if (const nlohmann::json* components = node.Find(NodeKeys::kComponents)) {
         FieldReader::Scope scope(r, "components");
         if (!components->is_array())
             detail::WrongType(r, "array of components", *components);
@@ -148,15 +150,15 @@ Pausable<SceneObject*> SceneLoader::BuildObject(const nlohmann::json& node, Tran
     }
     // A load in slices may stop between objects; what is built stays dormant until the whole scene is.
     co_await pause_.Maybe(enough_ && (*enough_)());
-    co_await BuildChildren(node, object, path, r);
+    if (const nlohmann::json* children = node.Find(NodeKeys::kChildren))
+        co_await BuildChildren(*children, object, path, r);
     co_return &object;
 }
 
-Pausable<SceneObject*> SceneLoader::BuildInstance(const nlohmann::json& node, Transform* parent,
+Pausable<SceneObject*> SceneLoader::BuildInstance(const NodeKeys& node, Transform* parent,
                                         std::string_view parentPath, SceneFieldReader& r) {
-    ObjectNode::CheckKeys(
-        node, {"prefab", "name", "tag", "active", "transform", "rect", "overrides", "children"}, r);
-    const nlohmann::json& prefab = node["prefab"];
+    node.Check(ObjectNode::kInstanceKeys, r);
+    const nlohmann::json& prefab = *node.Find(NodeKeys::kPrefab);
     if (!prefab.is_string()) {
         FieldReader::Scope scope(r, "prefab");
         detail::WrongType(r, "prefab name", prefab);
@@ -165,7 +167,7 @@ Pausable<SceneObject*> SceneLoader::BuildInstance(const nlohmann::json& node, Tr
     co_return co_await PlacePrefab(prefab.get_ref<const std::string&>(), &node, parent, parentPath, &r);
 }
 
-Pausable<SceneObject*> SceneLoader::PlacePrefab(std::string_view prefab, const nlohmann::json* node,
+Pausable<SceneObject*> SceneLoader::PlacePrefab(std::string_view prefab, const NodeKeys* node,
                                       Transform* parent, std::string_view parentPath,
                                       SceneFieldReader* outer) {
     for (std::size_t i = 0; i < placing_.size(); ++i) {
@@ -189,33 +191,33 @@ Pausable<SceneObject*> SceneLoader::PlacePrefab(std::string_view prefab, const n
     if (!entry->root) co_return nullptr;
 
     SceneFieldReader& reader = NewReader(entry->file, outer);
-    const std::string* name = node && node->contains("name") ? ObjectNode::ReadName(*node, *outer)
-                                                              : ObjectNode::ReadName(*entry->root, reader);
+    const NodeKeys rootKeys(*entry->root);
+    const std::string* name = node && node->Find(NodeKeys::kName) ? ObjectNode::ReadName(*node, *outer)
+                                                                   : ObjectNode::ReadName(rootKeys, reader);
     if (!name) co_return nullptr;
     const std::string_view rootPath = paths_.Add(parentPath, *name);
     reader.SetRootPath(rootPath);
 
     PrefabInstance instance(prefab, rootPath, node, outer);
     placing_.push_back(&instance);
-    SceneObject* root = co_await BuildObject(*entry->root, parent, parentPath, reader, name);
+    SceneObject* root = co_await BuildObject(rootKeys, parent, parentPath, reader, name);
     placing_.pop_back();
     instance.ReportUnmatched();
-    if (root && node) co_await BuildChildren(*node, *root, rootPath, *outer);
+    if (const nlohmann::json* children = node ? node->Find(NodeKeys::kChildren) : nullptr; root && children)
+        co_await BuildChildren(*children, *root, rootPath, *outer);
     co_return root;
 }
 
-Pausable<void> SceneLoader::BuildChildren(const nlohmann::json& node, SceneObject& parent,
+Pausable<void> SceneLoader::BuildChildren(const nlohmann::json& children, SceneObject& parent,
                                 std::string_view parentPath, SceneFieldReader& r) {
-    const auto children = node.find("children");
-    if (children == node.end()) co_return;
     FieldReader::Scope scope(r, "children");
-    if (!children->is_array()) {
-        detail::WrongType(r, "array of objects", *children);
+    if (!children.is_array()) {
+        detail::WrongType(r, "array of objects", children);
         co_return;
     }
-    for (std::size_t i = 0; i < children->size(); ++i) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
         FieldReader::Scope at(r, i);
-        co_await BuildNode((*children)[i], &parent.transform(), parentPath, r);
+        co_await BuildNode(children[i], &parent.transform(), parentPath, r);
     }
 }
 
@@ -224,9 +226,10 @@ void SceneLoader::BuildComponent(const nlohmann::json& node, SceneObject& object
         detail::WrongType(r, "component {\"type\", \"enabled\", \"fields\"}", node);
         return;
     }
-    ObjectNode::CheckKeys(node, {"type", "enabled", "fields"}, r);
-    const auto type = node.find("type");
-    if (type == node.end() || !type->is_string()) {
+    const NodeKeys keys(node);
+    keys.Check(ObjectNode::kComponentKeys, r);
+    const nlohmann::json* const type = keys.Find(NodeKeys::kType);
+    if (!type || !type->is_string()) {
         r.Problem("a component needs \"type\", its type name; it was skipped");
         return;
     }
@@ -251,7 +254,7 @@ void SceneLoader::BuildComponent(const nlohmann::json& node, SceneObject& object
         }
     }
     Component& component = object.AddComponent(std::move(made), *info);
-    if (const auto enabled = node.find("enabled"); enabled != node.end()) {
+    if (const nlohmann::json* enabled = keys.Find(NodeKeys::kEnabled)) {
         FieldReader::Scope scope(r, "enabled");
         bool on = true;
         ReadField(*enabled, on, r);
@@ -260,7 +263,7 @@ void SceneLoader::BuildComponent(const nlohmann::json& node, SceneObject& object
     // One list for every component of the load: a component's fields are read before the next is built.
     std::vector<FieldSource>& sources = sources_;
     sources.clear();
-    if (const auto fields = node.find("fields"); fields != node.end()) {
+    if (const nlohmann::json* fields = keys.Find(NodeKeys::kFields)) {
         if (!fields->is_object()) {
             FieldReader::Scope scope(r, "fields");
             detail::WrongType(r, "object of field values", *fields);

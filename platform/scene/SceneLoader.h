@@ -15,6 +15,7 @@
 namespace platform {
 
 class AssetDatabase;
+class NodeKeys;
 class PrefabInstance;
 class PrefabLibrary;
 class SceneFieldReader;
@@ -55,13 +56,13 @@ private:
     Pausable<void> BuildRoots(const nlohmann::json& scene, const std::string& file);
     Pausable<SceneObject*> BuildNode(const nlohmann::json& node, Transform* parent, std::string_view parentPath,
                                      SceneFieldReader& r);
-    Pausable<SceneObject*> BuildObject(const nlohmann::json& node, Transform* parent, std::string_view parentPath,
+    Pausable<SceneObject*> BuildObject(const NodeKeys& node, Transform* parent, std::string_view parentPath,
                                        SceneFieldReader& r, const std::string* name);
-    Pausable<SceneObject*> BuildInstance(const nlohmann::json& node, Transform* parent,
+    Pausable<SceneObject*> BuildInstance(const NodeKeys& node, Transform* parent,
                                          std::string_view parentPath, SceneFieldReader& r);
-    Pausable<SceneObject*> PlacePrefab(std::string_view prefab, const nlohmann::json* node, Transform* parent,
+    Pausable<SceneObject*> PlacePrefab(std::string_view prefab, const NodeKeys* node, Transform* parent,
                                        std::string_view parentPath, SceneFieldReader* outer);
-    Pausable<void> BuildChildren(const nlohmann::json& node, SceneObject& parent, std::string_view parentPath,
+    Pausable<void> BuildChildren(const nlohmann::json& children, SceneObject& parent, std::string_view parentPath,
                                  SceneFieldReader& r);
     void BuildComponent(const nlohmann::json& node, SceneObject& object, SceneFieldReader& r);
     void Resolve();

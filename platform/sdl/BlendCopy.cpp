@@ -11,6 +11,7 @@
 // processor has it; the same binary runs on one without. Elsewhere (ARM, the browser) four at a time only.
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
 #define KITCHEN_WIDE_BLENDS 1
+#include <immintrin.h>
 #endif
 
 // The kernels below are written once over the width of a block of pixels and always inlined into a row
@@ -32,14 +33,19 @@ namespace {
 // A block of pixels, worked on with the compilers' vector extension, which both compilers we build with know
 // and turn into vector instructions (SSE2 at the least) where plain loops over pixels stay scalar at -O2.
 // `Pixels`: one pixel a 32-bit lane; `Channels`: the same bytes, two bytes a 16-bit lane.
+// `Bytes`: the bytes alone; `Widened`: each byte in a 16-bit lane of its own.
 struct Four {
     typedef Uint32 Pixels __attribute__((vector_size(16)));
     typedef Uint16 Channels __attribute__((vector_size(16)));
+    typedef Uint8 Bytes __attribute__((vector_size(16)));
+    typedef Uint16 Widened __attribute__((vector_size(32)));
 };
 #if defined(KITCHEN_WIDE_BLENDS)
 struct Eight {
     typedef Uint32 Pixels __attribute__((vector_size(32)));
     typedef Uint16 Channels __attribute__((vector_size(32)));
+    typedef Uint8 Bytes __attribute__((vector_size(32)));
+    typedef Uint16 Widened __attribute__((vector_size(64)));
 };
 #endif
 
@@ -242,23 +248,25 @@ private:
 // SDL's SSE2 filter, in its fixed point and without rounding between its two steps, a row at a time. First
 // the two source rows are mixed by the weights of the upper and the lower row (128ths, `down` the lower's):
 // each byte of `count` pixels in a 16-bit lane, two lanes of four a pixel, into `mixed`.
-inline void MixRows(const Uint32* upper, const Uint32* lower, int count, int down, Uint32* mixed) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i up = _mm_set1_epi16(static_cast<short>(128 - down)), low = _mm_set1_epi16(static_cast<short>(down));
-    const auto mix = [&](__m128i a, __m128i b) { return _mm_add_epi16(_mm_mullo_epi16(a, up), _mm_mullo_epi16(b, low)); };
+template <class Block>
+KITCHEN_KERNEL void MixRows(const Uint32* upper, const Uint32* lower, int count, int down, Uint32* mixed) {
+    using Bytes = typename Block::Bytes;
+    using Widened = typename Block::Widened;
+    const auto up = static_cast<Uint16>(128 - down), low = static_cast<Uint16>(down);
+    constexpr int lanes = kLanes<Block>;
     int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + 2 * i),
-                         mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + 2 * i + 4),
-                         mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)));
+    for (; i + lanes <= count; i += lanes) {
+        Bytes a, b;
+        std::memcpy(&a, upper + i, sizeof a);
+        std::memcpy(&b, lower + i, sizeof b);
+        const Widened mix = __builtin_convertvector(a, Widened) * up + __builtin_convertvector(b, Widened) * low;
+        std::memcpy(mixed + 2 * i, &mix, sizeof mix);
     }
     for (; i < count; ++i) {
-        const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(upper[i])), zero);
-        const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(lower[i])), zero);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(mixed + 2 * i), mix(a, b));
+        Uint16 mix[4];
+        for (int k = 0; k < 4; ++k)
+            mix[k] = static_cast<Uint16>(((upper[i] >> (8 * k)) & 255) * up + ((lower[i] >> (8 * k)) & 255) * low);
+        std::memcpy(mixed + 2 * i, mix, sizeof mix);
     }
 }
 
@@ -290,13 +298,57 @@ inline void StretchRow(const Uint32* mixed, const Uint32* firsts, const Uint32* 
     }
 }
 
+// Both steps for a row, four pixels at a time or eight.
+using RowStretch = void (*)(const Uint32* upper, const Uint32* lower, int taken, int down, Uint32* mixed,
+                            const Uint32* firsts, const Uint32* weights, int n, Uint32* out);
+
+void StretchRowFour(const Uint32* upper, const Uint32* lower, int taken, int down, Uint32* mixed, const Uint32* firsts,
+                    const Uint32* weights, int n, Uint32* out) {
+    MixRows<Four>(upper, lower, taken, down, mixed);
+    StretchRow(mixed, firsts, weights, n, out);
+}
+
+#if defined(KITCHEN_WIDE_BLENDS)
+// Across for two target pixels at once, `first`'s in the lower half of the register and `second`'s in the
+// upper: the 256-bit operations act on each half as the 128-bit ones on the whole.
+__attribute__((target("avx2"))) inline __m256i AcrossTwo(const Uint32* mixed, Uint32 first, Uint32 second,
+                                                        const Uint32* weights) {
+    const __m256i m =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + 2 * first))),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + 2 * second)), 1);
+    const __m256i pairs = _mm256_unpackhi_epi16(_mm256_unpacklo_epi64(m, m), m);
+    return _mm256_srli_epi32(_mm256_madd_epi16(pairs, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights))), 14);
+}
+
+__attribute__((target("avx2"))) void StretchRowEight(const Uint32* upper, const Uint32* lower, int taken, int down,
+                                                     Uint32* mixed, const Uint32* firsts, const Uint32* weights, int n,
+                                                     Uint32* out) {
+    MixRows<Eight>(upper, lower, taken, down, mixed);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const Uint32* f = firsts + x;
+        const Uint32* w = weights + 4 * x;
+        // Halves (pixels) 0 2 | 1 3 and 4 6 | 5 7 packed, then 0 2 4 6 | 1 3 5 7 put in order.
+        const __m256i low = _mm256_packs_epi32(AcrossTwo(mixed, f[0], f[1], w), AcrossTwo(mixed, f[2], f[3], w + 8));
+        const __m256i high = _mm256_packs_epi32(AcrossTwo(mixed, f[4], f[5], w + 16), AcrossTwo(mixed, f[6], f[7], w + 24));
+        const __m256i pixels = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high),
+                                                           _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), pixels);
+    }
+    StretchRow(mixed, firsts + x, weights + 4 * x, n - x, out + x);
+}
+#endif
+
 // Columns `skip` to `skip` + `n` of a picture of `width` × `height` stretched to `toWidth` × `toHeight`, a
 // row at a time. Its room, kept by the caller: where each column samples the source (first pixel and the
 // weights of it and the next), the two source rows mixed over the pixels the columns take, the row made.
 class Stretcher {
 public:
     Stretcher(int width, int height, int toWidth, int toHeight, int skip, int n, std::vector<Uint32>& room)
-        : rows_(height, toHeight), n_(n) {
+        : rows_(height, toHeight), n_(n), stretch_(StretchRowFour) {
+#if defined(KITCHEN_WIDE_BLENDS)
+        if (WideBlends()) stretch_ = StretchRowEight;
+#endif
         int last = 0, weight = 0;
         const Sampling columns(width, toWidth);
         columns.At(skip, first_, weight);
@@ -328,8 +380,7 @@ public:
         if (top != lastTop_ || down != lastDown_) {
             const auto* upper = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + top * pitch);
             const auto* lower = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (top + 1) * pitch);
-            MixRows(upper + first_, lower + first_, taken_, down, mixed_);
-            StretchRow(mixed_, firsts_, weights_, n_, stretched_);
+            stretch_(upper + first_, lower + first_, taken_, down, mixed_, firsts_, weights_, n_, stretched_);
             lastTop_ = top;
             lastDown_ = down;
         }
@@ -339,6 +390,7 @@ public:
 private:
     Sampling rows_;
     int n_, first_ = 0, taken_ = 0, lastTop_ = -1, lastDown_ = -1;
+    RowStretch stretch_;
     Uint32 *stretched_ = nullptr, *firsts_ = nullptr, *weights_ = nullptr, *mixed_ = nullptr;
 };
 #endif

@@ -48,7 +48,13 @@ void BM_BuildScene(benchmark::State& state, const char* scene) {
         state.SkipWithError(("cannot read " + file).c_str());
         return;
     }
+    // A run reads each prefab file once, at its first placing; the builds timed here are the ones after.
     PrefabLibrary prefabs(config.contentDir);
+    {
+        SceneLoader loader(engine.world, engine.assets, prefabs);
+        for (SceneObject* root : loader.BuildScene(*json, file)) engine.world.Destroy(*root);
+        engine.world.FlushDestroys();
+    }
     std::size_t objects = 0, allocations = 0;
     for (auto _ : state) {
         {

@@ -11,7 +11,11 @@ namespace {
 
 using Known = std::pair<std::string_view, SceneObject*>;
 
-bool PathBefore(const Known& a, const Known& b) { return a.first < b.first; }
+// Any order serves a lookup by equal path; by length first, most paths are told apart without their text.
+bool PathBefore(const Known& a, const Known& b) {
+    if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
+    return a.first < b.first;
+}
 
 }  // namespace
 

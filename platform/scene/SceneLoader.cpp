@@ -110,18 +110,24 @@ SceneFieldReader& SceneLoader::NewReader(std::string file, SceneFieldReader* out
     return *readers_.back();
 }
 
+namespace {
+// The step of a node that builds nothing.
+Pausable<SceneObject*> Skipped() { co_return nullptr; }
+}  // namespace
+
 Pausable<SceneObject*> SceneLoader::BuildNode(const nlohmann::json& node, Transform* parent,
                                     std::string_view parentPath, SceneFieldReader& r) {
+    // Not a step itself: it hands on the step that builds the node, one step an object.
     if (!node.is_object()) {
         detail::WrongType(r, "object", node);
-        co_return nullptr;
+        return Skipped();
     }
     const NodeKeys keys(node);
-    if (keys.Find(NodeKeys::kPrefab)) co_return co_await BuildInstance(keys, parent, parentPath, r);
-    co_return co_await BuildObject(keys, parent, parentPath, r, nullptr);
+    if (keys.Find(NodeKeys::kPrefab)) return BuildInstance(keys, parent, parentPath, r);
+    return BuildObject(keys, parent, parentPath, r, nullptr);
 }
 
-Pausable<SceneObject*> SceneLoader::BuildObject(const NodeKeys& node, Transform* parent,
+Pausable<SceneObject*> SceneLoader::BuildObject(NodeKeys node, Transform* parent,
                                       std::string_view parentPath, SceneFieldReader& r,
                                       const std::string* name) {
     node.Check(ObjectNode::kObjectKeys, r);
@@ -155,7 +161,7 @@ Pausable<SceneObject*> SceneLoader::BuildObject(const NodeKeys& node, Transform*
     co_return &object;
 }
 
-Pausable<SceneObject*> SceneLoader::BuildInstance(const NodeKeys& node, Transform* parent,
+Pausable<SceneObject*> SceneLoader::BuildInstance(NodeKeys node, Transform* parent,
                                         std::string_view parentPath, SceneFieldReader& r) {
     node.Check(ObjectNode::kInstanceKeys, r);
     const nlohmann::json& prefab = *node.Find(NodeKeys::kPrefab);

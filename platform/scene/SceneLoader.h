@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/core/Pausable.h"
+#include "platform/scene/NodeKeys.h"
 #include "platform/scene/ObjectPaths.h"
 #include "platform/scene/ProblemList.h"
 
 namespace platform {
 
 class AssetDatabase;
-class NodeKeys;
 class PrefabInstance;
 class PrefabLibrary;
 class SceneFieldReader;
@@ -52,13 +52,14 @@ public:
 private:
     SceneFieldReader& NewReader(std::string file, SceneFieldReader* outer);
     // The steps of a build, each able to pause after an object (see Continue). What they take by
-    // reference or by view outlives them: the JSON, the readers, and the paths (in paths_).
+    // reference or by view outlives them: the JSON, the readers, and the paths (in paths_). Each object is
+    // one step (its node's keys kept in it), and one more for its children when it has any.
     Pausable<void> BuildRoots(const nlohmann::json& scene, const std::string& file);
     Pausable<SceneObject*> BuildNode(const nlohmann::json& node, Transform* parent, std::string_view parentPath,
                                      SceneFieldReader& r);
-    Pausable<SceneObject*> BuildObject(const NodeKeys& node, Transform* parent, std::string_view parentPath,
+    Pausable<SceneObject*> BuildObject(NodeKeys node, Transform* parent, std::string_view parentPath,
                                        SceneFieldReader& r, const std::string* name);
-    Pausable<SceneObject*> BuildInstance(const NodeKeys& node, Transform* parent,
+    Pausable<SceneObject*> BuildInstance(NodeKeys node, Transform* parent,
                                          std::string_view parentPath, SceneFieldReader& r);
     Pausable<SceneObject*> PlacePrefab(std::string_view prefab, const NodeKeys* node, Transform* parent,
                                        std::string_view parentPath, SceneFieldReader* outer);

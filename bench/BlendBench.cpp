@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/BlendCopy.h"
@@ -37,6 +40,23 @@ sdl::SurfacePtr Panel(int w, int h, int rim) {
     return s;
 }
 
+// A sunburst: sixteen rays from the middle, opaque, with soft edges, and wholly see-through between them.
+sdl::SurfacePtr Rays(int size) {
+    sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ABGR8888));
+    const double middle = size / 2.0;
+    for (int y = 0; y < size; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < size; ++x) {
+            // Where the pixel lies between the middle of a ray (0) and the middle of a gap (1).
+            const double turn = std::atan2(y - middle, x - middle) / (2 * std::numbers::pi) * 16;
+            const double off = std::abs(turn - std::round(turn)) * 2;
+            const int alpha = std::clamp(static_cast<int>((0.6 - off) * 255 / 0.1), 0, 255);
+            row[x] = static_cast<Uint32>(alpha) << 24 | 0x30c0f0u;
+        }
+    }
+    return s;
+}
+
 struct Target {
     Target() : surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888)) {
         SDL_FillRect(surface.get(), nullptr, 0xff806040);
@@ -50,7 +70,9 @@ constexpr SDL_Color kPlain{255, 255, 255, 255};
 // Each blend is set up once and drawn by `Draw()` over and over.
 struct Copy {
     Copy(int w, int h, SDL_Color mod, sdl::CopyRounding rounding)
-        : panel(Panel(w, h, 12)), w(w), h(h), mod(mod), rounding(rounding) {}
+        : Copy(Panel(w, h, 12), mod, rounding) {}
+    Copy(sdl::SurfacePtr picture, SDL_Color mod, sdl::CopyRounding rounding)
+        : panel(std::move(picture)), w(panel->w), h(panel->h), mod(mod), rounding(rounding) {}
     void Draw() {
         sdl::BlendCopy(*target.surface, target.clip, panel->pixels, panel->pitch, SDL_PIXELFORMAT_ABGR8888, {0, 0, w, h},
                        100, 0, mod, rounding);
@@ -130,8 +152,8 @@ void FourAgainstEight(benchmark::State& state, Blend blend) {
 }
 
 // The end screen's spinning sunburst, upright (see-through between its rays), and faded.
-Copy Sunburst() { return {720, 720, kPlain, sdl::CopyRounding::Fast}; }
-Copy SunburstFaded() { return {720, 720, {255, 255, 255, 128}, sdl::CopyRounding::General}; }
+Copy Sunburst() { return {Rays(720), kPlain, sdl::CopyRounding::Fast}; }
+Copy SunburstFaded() { return {Rays(720), {255, 255, 255, 128}, sdl::CopyRounding::General}; }
 Copy PanelPlain() { return {954, 594, kPlain, sdl::CopyRounding::Fast}; }
 Copy PageFaded() { return {450, 558, {255, 255, 255, 200}, sdl::CopyRounding::General}; }
 Stretched SlotALittleSmaller() { return {245, 184, 244, 183, kPlain, sdl::CopyRounding::Fast}; }

@@ -16,6 +16,8 @@
 
 // The kernels below are written once over the width of a block of pixels and always inlined into a row
 // function of each width, so the wide one is compiled for AVX2 as a whole; no wide vector crosses a call.
+// The compilers warn that passing a wide vector by value changes the calling convention without AVX:
+// no such call is left once inlined, so the warning is off here.
 #define KITCHEN_KERNEL inline __attribute__((always_inline))
 #if defined(KITCHEN_WIDE_BLENDS)
 #if defined(__clang__)
@@ -126,7 +128,7 @@ KITCHEN_KERNEL C By255(C x) {
 // divided by 255 rounded down. Each byte in a 16-bit lane (a product of two bytes fits): a pixel's even bytes
 // (blue and red, in the target's order) in one vector and its odd ones (green and alpha) in another, so
 // splitting and joining them is masks and shifts in either width. `abgr`: the picture's red and blue lie the
-// other way round from the target's; `mod`: the modulation.
+// other way round from the target's; made with the modulation, in the target's order.
 template <class Block, bool abgr>
 struct General {
     using P = typename Block::Pixels;

@@ -12,7 +12,7 @@ inline unsigned Times(unsigned a, unsigned b) { return a * b / 255; }
 // `byte` × r / 255 rounded down, for a byte and r below 255, is `byte` × `by` / 65536 with by = r × 65536 /
 // 255 rounded down, plus one: the latter is above the former by less than 255 / 65536, and the fraction of
 // the former is at most 254 / 255, so the two never round to different integers. One multiply-high a
-// byte, which compilers give sixteen bytes at a time.
+// byte, which compilers give a vector of bytes at a time.
 inline Uint16 By(unsigned rest) { return static_cast<Uint16>((rest << 16) / 255 + 1); }
 inline Uint8 Blend(Uint8 byte, Uint16 by, Uint8 add) {
     return static_cast<Uint8>(((static_cast<Uint32>(byte) * by) >> 16) + add);

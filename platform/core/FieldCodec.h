@@ -123,7 +123,8 @@ struct FieldCodec<Font> {
 };
 
 // Object references are paths ("Canvas/Table/Egg") or null; a component reference names the object that
-// carries the component.
+// carries the component. The path is looked up once every object exists (FieldReader::Defer), in the JSON
+// where it stands.
 template <class T>
 struct FieldCodec<Ref<T>> {
     static void Read(const nlohmann::json& j, Ref<T>& out, FieldReader& r) {
@@ -135,7 +136,7 @@ struct FieldCodec<Ref<T>> {
             detail::WrongType(r, "object path", j);
             return;
         }
-        r.Defer([&out, &r, j] {
+        r.Defer([&out, &r, &j] {
             SceneObject* object = detail::ResolveObjectRef(j, r);
             if (!object) return;
             if constexpr (std::is_same_v<T, SceneObject>) {

@@ -30,7 +30,8 @@ public:
     virtual Sprite FindSprite(std::string_view name) = 0;
     virtual AudioClip FindClip(std::string_view name) = 0;
     virtual Font FindFont(std::string_view name) = 0;
-    // Runs after every object of the file exists, with path() restored to the current one.
+    // Runs after every object of the file exists, with path() restored to the current one. The JSON being
+    // read is still there when it runs: a reader runs its deferred work before the JSON it read goes.
     void Defer(std::function<void()> work);
     void RunDeferred();
 
@@ -57,8 +58,17 @@ public:
     };
 
 private:
+    // Work waiting for every object, with the JSON path it was deferred at: its text in deferredPaths_, all
+    // of the paths in one string, so deferring a reference makes no string of its own.
+    struct Deferred {
+        std::size_t pathStart;
+        std::size_t pathSize;
+        std::function<void()> work;
+    };
+
     std::string path_;
-    std::vector<std::pair<std::string, std::function<void()>>> deferred_;
+    std::vector<Deferred> deferred_;
+    std::string deferredPaths_;
 };
 
 // Old-to-new object ids of a cloned hierarchy.

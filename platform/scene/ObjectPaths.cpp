@@ -10,7 +10,7 @@ std::string_view ObjectPaths::Add(std::string_view parent, std::string_view name
     if (size > left_) {
         // A path longer than a block gets a block of its own size.
         const std::size_t block = std::max(kBlockSize, size);
-        blocks_.push_back(std::make_unique<char[]>(block));
+        blocks_.push_back(std::unique_ptr<char[]>(new char[block]));  // written before it is read
         end_ = blocks_.back().get();
         left_ = block;
     }

@@ -21,6 +21,7 @@ PrefabInstance::PrefabInstance(std::string_view prefab, std::string_view rootPat
         detail::WrongType(r, "array of overrides", *list);
         return;
     }
+    overrides_.reserve(list->size());
     for (std::size_t i = 0; i < list->size(); ++i) {
         FieldReader::Scope at(r, i);
         const nlohmann::json& entry = (*list)[i];

@@ -397,6 +397,30 @@ private:
 };
 #endif
 
+// Each row of `from` of a 32-bit picture placed with its top left at (`x`, `y`) over `target`, clipped as SDL
+// clips a blit (the target rectangle first, the picture's rectangle with it): `row`(source, target, count).
+template <class Row>
+bool EachRow(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, SDL_Rect from, int x, int y,
+             Row row) {
+    const SDL_Rect whole{0, 0, target.w, target.h};
+    SDL_Rect bounds, area;
+    if (!SDL_IntersectRect(&clip, &whole, &bounds)) return true;
+    const SDL_Rect wanted{x, y, from.w, from.h};
+    if (!SDL_IntersectRect(&wanted, &bounds, &area)) return true;
+    from.x += area.x - x;
+    from.y += area.y - y;
+    if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
+    for (int r = 0; r < area.h; ++r) {
+        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (from.y + r) * pitch) +
+                          from.x;
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + (area.y + r) * target.pitch) +
+                    area.x;
+        row(src, dst, area.w);
+    }
+    if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
+    return true;
+}
+
 }  // namespace
 
 bool WideBlends() {
@@ -443,25 +467,18 @@ bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, in
                SDL_Rect from, int x, int y, SDL_Color mod, CopyRounding rounding) {
     if (!Blendable(target, format, rounding)) return false;
     const bool abgr = format == SDL_PIXELFORMAT_ABGR8888;
-    // Clipped as SDL clips a blit: the target rectangle first, the picture's rectangle with it.
-    const SDL_Rect whole{0, 0, target.w, target.h};
-    SDL_Rect bounds, area;
-    if (!SDL_IntersectRect(&clip, &whole, &bounds)) return true;
-    const SDL_Rect wanted{x, y, from.w, from.h};
-    if (!SDL_IntersectRect(&wanted, &bounds, &area)) return true;
-    from.x += area.x - x;
-    from.y += area.y - y;
-    if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
     const RowBlend blendRow = ChosenRowBlend();
-    for (int row = 0; row < area.h; ++row) {
-        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (from.y + row) * pitch) +
-                          from.x;
-        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + (area.y + row) * target.pitch) +
-                    area.x;
-        blendRow(src, dst, area.w, abgr, mod, rounding);
-    }
-    if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
-    return true;
+    return EachRow(target, clip, pixels, pitch, from, x, y, [&](const Uint32* src, Uint32* dst, int n) {
+        blendRow(src, dst, n, abgr, mod, rounding);
+    });
+}
+
+bool PlainCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
+               SDL_Rect from, int x, int y) {
+    if (target.format->format != SDL_PIXELFORMAT_ARGB8888 || format != SDL_PIXELFORMAT_ARGB8888) return false;
+    return EachRow(target, clip, pixels, pitch, from, x, y, [](const Uint32* src, Uint32* dst, int n) {
+        std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(Uint32));
+    });
 }
 
 bool Stretchable(const SDL_Surface& target, const SDL_Rect& clip, Uint32 format, int width, int height,

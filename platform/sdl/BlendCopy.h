@@ -44,6 +44,13 @@ bool Blendable(const SDL_Surface& target, Uint32 format, CopyRounding rounding);
 bool BlendCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
                SDL_Rect from, int x, int y, SDL_Color mod, CopyRounding rounding);
 
+// Copies `from` of a picture in the target's own layout (ARGB8888) unblended, placed and clipped as
+// BlendCopy places and clips: the pixels SDL's copy without a blend gives. SDL's own copy writes past the
+// cache, so that the blends drawn over it read the target back from memory; this one writes through it.
+// False, touching nothing, for another layout.
+bool PlainCopy(SDL_Surface& target, const SDL_Rect& clip, const void* pixels, int pitch, Uint32 format,
+               SDL_Rect from, int x, int y);
+
 // The same for the whole picture (`width` × `height`, two pixels each way at least) stretched over `to`
 // with SDL's linear filtering, as its scaled copy of a blended texture gives it: stretched into a picture
 // of its own (SDL's two-tap filter, in the fixed point of its SSE2 path, which x86 machines take), then

@@ -218,14 +218,16 @@ void QuadPainter::CopyUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x,
 
 bool QuadPainter::Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& to, SDL_Color tint,
                         const PixelPieces* shown) {
-    const TextureLook* look = pixels_ ? TextureLook::Of(texture) : nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     Uint32 format = 0;
     int access = 0;
-    if (!look || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+    if (!pixels_ || SDL_GetTextureBlendMode(texture, &blend) != 0 ||
         SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING)
         return false;
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (blend == SDL_BLENDMODE_NONE && src && plain) return CopyPlain(texture, *src, to);
+    const TextureLook* look = TextureLook::Of(texture);
+    if (!look || blend != SDL_BLENDMODE_BLEND) return false;
     const CopyRounding rounding = plain ? CopyRounding::Fast : CopyRounding::General;
     SDL_Rect clip;
     SDL_Point offset;
@@ -261,6 +263,22 @@ bool QuadPainter::Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rec
             if (!(done = stretch(part))) break;
         }
     }
+    SDL_UnlockTexture(texture);
+    return done;
+}
+
+bool QuadPainter::CopyPlain(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& to) {
+    SDL_Rect clip;
+    SDL_Point offset;
+    if (!TargetArea(clip, offset)) return true;  // nothing of it shows
+    void* pixels = nullptr;
+    int pitch = 0;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    SDL_RenderFlush(renderer_);
+    const bool done = PlainCopy(*pixels_, clip, pixels, pitch, format, src, to.x + offset.x, to.y + offset.y);
     SDL_UnlockTexture(texture);
     return done;
 }

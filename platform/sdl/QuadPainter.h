@@ -80,13 +80,17 @@ private:
     void Fill(const SDL_FRect& dst, SDL_Color colour);
     // `src` of `texture` copied unscaled with its top left at the window pixel (x, y), modulated as set.
     // Into the software target's own pixels a see-through picture whose pixels can be read is blended here,
-    // with the rounding SDL's blit would take; anything else SDL copies.
+    // with the rounding SDL's blit would take, and an opaque one drawn plain is copied here; anything else
+    // SDL copies.
     void CopyUnscaled(SDL_Texture* texture, const SDL_Rect& src, int x, int y, SDL_Color tint);
     // `src` of `texture` unscaled at `to`, or with no `src` the whole texture stretched over `to` (only
     // its part inside the pieces `shown`, where given), blended here as SDL would blend it (BlendCopy):
     // false where SDL is to draw it.
     bool Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& to, SDL_Color tint,
                const PixelPieces* shown);
+    // `src` of an unblended texture in the target's layout copied unscaled at `to` (PlainCopy): false where
+    // SDL is to copy it.
+    bool CopyPlain(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& to);
     // A turned copy blended here as SDL would blend it (BlendTurned): false where SDL is to draw it.
     bool Turn(const Command& command);
     // Where the software renderer draws: the rectangle its clip and viewport leave of the target, and the

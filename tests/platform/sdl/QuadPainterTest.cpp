@@ -159,6 +159,21 @@ TEST_F(QuadPainterTest, AnOpaquePictureIsCopiedUnblendedOnlyWhenDrawnPlain) {
                   0)
             << "turned, tint (" << int(tint.r) << ", " << int(tint.a) << ")";
     }
+
+    // Readable, as the game's pictures are, and drawn into the target's pixels: copied there row by row,
+    // the same pixels as SDL's copy, clipped or not.
+    const TexturePtr readable(ReadableTexture(renderer_.get(), *converted));
+    SDL_SetTextureBlendMode(readable.get(), SDL_BLENDMODE_BLEND);
+    look.AttachTo(readable.get());
+    const SDL_Rect clip{14, 12, 9, 7};
+    for (const bool clipped : {false, true}) {
+        SDL_RenderSetClipRect(renderer_.get(), clipped ? &clip : nullptr);
+        for (const QuadPainter::Rect& rect : kRects)
+            EXPECT_EQ(Off(Picture(general.get(), rect, tints[0]), Picture(readable.get(), rect, tints[0], kToWindow, &direct_)),
+                      0)
+                << "into the pixels, rect at " << rect.x << ", " << rect.y << (clipped ? ", clipped" : "");
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
 TEST_F(QuadPainterTest, APictureWithASeeThroughMarginCopiesTheSamePixels) {

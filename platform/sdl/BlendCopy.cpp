@@ -135,13 +135,24 @@ struct General {
     using C = typename Block::Channels;
     KITCHEN_KERNEL explicit General(SDL_Color m)
         : even(reinterpret_cast<C>(P{} + (Uint32{m.r} << 16 | m.b))),
-          odd(reinterpret_cast<C>(P{} + (Uint32{m.a} << 16 | m.g))) {}
+          odd(reinterpret_cast<C>(P{} + (Uint32{m.a} << 16 | m.g))),
+          faded(reinterpret_cast<C>(P{} + (Uint32{m.a} << 16 | m.a))),
+          fadedRest(255 - faded),
+          onlyFaded(m.r == 255 && m.g == 255 && m.b == 255) {}
 
     KITCHEN_KERNEL P operator()(P s, P d) const {
         C picture = reinterpret_cast<C>(s) & 0xff;
         if constexpr (abgr) {
             const P swapped = reinterpret_cast<P>(picture);
             picture = reinterpret_cast<C>((swapped >> 16) | (swapped << 16));
+        }
+        const C underEven = reinterpret_cast<C>(d) & 0xff, underOdd = reinterpret_cast<C>(d) >> 8;
+        // An opaque block faded and not tinted (a cover fading out): modulating leaves its colour as it is
+        // and makes its alpha the fade's, so the same sums take two products fewer a lane.
+        if (onlyFaded && All(reinterpret_cast<P>(s >= 0xff000000))) {
+            const C outEven = By255(picture * faded) + By255(fadedRest * underEven);
+            const C outOdd = By255((reinterpret_cast<C>(s) >> 8) * faded) + By255(fadedRest * underOdd);
+            return reinterpret_cast<P>(outEven | outOdd << 8);
         }
         const C shownEven = By255(picture * even);
         const C shownOdd = By255((reinterpret_cast<C>(s) >> 8) * odd);
@@ -152,13 +163,14 @@ struct General {
         const C a = reinterpret_cast<C>(alpha | alpha << 16);
         const C oddBy = reinterpret_cast<C>(alpha | 0xff0000);
         const C rest = 255 - a;
-        const C underEven = reinterpret_cast<C>(d) & 0xff, underOdd = reinterpret_cast<C>(d) >> 8;
         const C outEven = By255(shownEven * a) + By255(rest * underEven);
         const C outOdd = By255(shownOdd * oddBy) + By255(rest * underOdd);
         return reinterpret_cast<P>(outEven | outOdd << 8);
     }
 
     C even, odd;
+    C faded, fadedRest;  // the fade in every lane, and what it leaves
+    bool onlyFaded;
 };
 
 // One row, a block at a time; the last few through a padded block. A block of the picture wholly

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
+#include "support/RecordingReader.h"
 
 using namespace platform;
 using testing::ElementsAre;
@@ -15,7 +16,7 @@ using testing::ElementsAre;
 namespace {
 
 // Reads a component's fields from JSON the way a scene file does, collecting the problems.
-class JsonFields : public FieldReader {
+class JsonFields : public support::RecordingReader {
 public:
     void Read(Component& c, const nlohmann::json& fields) {
         for (auto it = fields.begin(); it != fields.end(); ++it) {
@@ -28,14 +29,6 @@ public:
         }
         RunDeferred();
     }
-    void Report(const std::string& jsonPath, std::string_view reason) override {
-        problems.push_back(jsonPath + ": " + std::string(reason));
-    }
-    SceneObject* ResolveObject(std::string_view) override { return nullptr; }
-    Sprite FindSprite(std::string_view) override { return nullptr; }
-    AudioClip FindClip(std::string_view) override { return nullptr; }
-    Font FindFont(std::string_view) override { return nullptr; }
-    std::vector<std::string> problems;
 };
 
 // Receives animation events; "Leave" switches the animator to another state from inside an event.

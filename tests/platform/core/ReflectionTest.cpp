@@ -5,6 +5,7 @@
 
 #include "Probe.h"
 #include "platform/core/Log.h"
+#include "support/RecordingReader.h"
 
 using namespace platform;
 using probe::Journal;
@@ -12,21 +13,15 @@ using probe::Probe;
 
 namespace {
 // Reads fields against the objects of one world, recording problems.
-class TestReader : public FieldReader {
+class TestReader : public support::RecordingReader {
 public:
     explicit TestReader(World& w) : world(w) {}
-    void Report(const std::string& jsonPath, std::string_view reason) override {
-        problems.push_back(jsonPath + ": " + std::string(reason));
-    }
     SceneObject* ResolveObject(std::string_view path) override { return world.FindByPath(path); }
     Sprite FindSprite(std::string_view name) override {
         if (name != "egg") return nullptr;
         return std::make_shared<SpriteAsset>(SpriteAsset{"egg", "", 120, 80});
     }
-    AudioClip FindClip(std::string_view) override { return nullptr; }
-    Font FindFont(std::string_view) override { return nullptr; }
     World& world;
-    std::vector<std::string> problems;
 };
 
 void ReadFields(Component& c, const nlohmann::json& fields, TestReader& r) {

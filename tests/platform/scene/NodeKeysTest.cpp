@@ -5,6 +5,7 @@
 
 #include "platform/core/FieldReader.h"
 #include "platform/scene/NodeKeys.h"
+#include "support/RecordingReader.h"
 
 namespace platform {
 namespace {
@@ -12,18 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Records the problems reported at their JSON paths; nothing is looked up.
-class ProblemReader : public FieldReader {
-public:
-    void Report(const std::string& jsonPath, std::string_view reason) override {
-        problems.push_back(jsonPath + ": " + std::string(reason));
-    }
-    SceneObject* ResolveObject(std::string_view) override { return nullptr; }
-    Sprite FindSprite(std::string_view) override { return nullptr; }
-    AudioClip FindClip(std::string_view) override { return nullptr; }
-    Font FindFont(std::string_view) override { return nullptr; }
-    std::vector<std::string> problems;
-};
+using ProblemReader = support::RecordingReader;
 
 TEST(NodeKeysTest, FindsEveryKeyByItsExactNameAndNothingForNamesNearIt) {
     const std::pair<const char*, NodeKeys::Key> known[] = {

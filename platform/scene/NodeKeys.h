@@ -28,7 +28,6 @@ public:
     // `node` is a JSON object and outlives this.
     explicit NodeKeys(const nlohmann::json& node);
 
-    const nlohmann::json& node() const { return *node_; }
     // The value of a key, or null when the node has none.
     const nlohmann::json* Find(Key key) const { return at_[key]; }
     // Reports every key of the node that is not in `allowed`, in the node's order.

@@ -5,6 +5,11 @@
 
 namespace platform {
 
+std::string_view PathBelow(std::string_view root, std::string_view full) {
+    if (root.empty()) return full;
+    return full.size() == root.size() ? "." : full.substr(root.size() + 1);
+}
+
 std::string_view ObjectPaths::Add(std::string_view parent, std::string_view name) {
     const std::size_t size = parent.empty() ? name.size() : parent.size() + 1 + name.size();
     if (size > left_) {

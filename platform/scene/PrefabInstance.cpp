@@ -5,6 +5,7 @@
 #include "platform/core/FieldCodec.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/ObjectNode.h"
+#include "platform/scene/ObjectPaths.h"
 #include "platform/scene/SceneFieldReader.h"
 
 namespace platform {
@@ -59,16 +60,12 @@ PrefabInstance::PrefabInstance(std::string_view prefab, std::string_view rootPat
     }
 }
 
-std::string_view PrefabInstance::Relative(std::string_view fullPath) const {
-    return fullPath.size() == rootPath_.size() ? "." : fullPath.substr(rootPath_.size() + 1);
-}
-
 std::string PrefabInstance::EntryKey(const Override& o) const {
     return "overrides/" + std::to_string(o.index);
 }
 
 void PrefabInstance::ApplyToObject(SceneObject& object, std::string_view fullPath) {
-    const std::string_view path = Relative(fullPath);
+    const std::string_view path = PathBelow(rootPath_, fullPath);
     if (node_ && path == ".") ObjectNode::ApplyProperties(*node_, object, *file_);
     for (Override& o : overrides_) {
         if (o.path != path) continue;

@@ -54,7 +54,6 @@ private:
         bool componentFound = false;
     };
 
-    std::string_view Relative(std::string_view fullPath) const;
     std::string EntryKey(const Override& o) const;
 
     std::string_view prefab_;

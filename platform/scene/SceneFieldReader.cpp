@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
+#include "platform/scene/ObjectPaths.h"
 #include "platform/scene/AssetDatabase.h"
 #include "platform/scene/ProblemList.h"
 
@@ -23,14 +24,8 @@ SceneFieldReader::SceneFieldReader(World& world, const AssetDatabase& assets, Pr
                                    std::string file, SceneFieldReader* outer)
     : world_(world), assets_(assets), problems_(problems), file_(std::move(file)), outer_(outer) {}
 
-std::string_view SceneFieldReader::Relative(std::string_view fullPath) const {
-    if (rootPath_.empty()) return fullPath;
-    if (fullPath.size() == rootPath_.size()) return ".";
-    return fullPath.substr(rootPath_.size() + 1);
-}
-
 void SceneFieldReader::Register(std::string_view fullPath, SceneObject& object) {
-    for (SceneFieldReader* r = this; r; r = r->outer_) r->objects_.emplace_back(r->Relative(fullPath), &object);
+    for (SceneFieldReader* r = this; r; r = r->outer_) r->objects_.emplace_back(PathBelow(r->rootPath_, fullPath), &object);
 }
 
 SceneObject* SceneFieldReader::FindOwn(std::string_view relativePath) {

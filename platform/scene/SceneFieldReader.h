@@ -27,8 +27,6 @@ public:
     // For a placed prefab: the path of its root within the load, set once the root's name is known. A scene
     // file has none; its paths start at its roots.
     void SetRootPath(std::string_view rootPath) { rootPath_ = rootPath; }
-    // The path of an object of this file as the file spells it: "." for a prefab's root.
-    std::string_view Relative(std::string_view fullPath) const;
     // Makes an object known by its path to this file and to every file around it.
     void Register(std::string_view fullPath, SceneObject& object);
     SceneObject* FindOwn(std::string_view relativePath);

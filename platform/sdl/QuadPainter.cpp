@@ -225,7 +225,7 @@ bool QuadPainter::Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rec
         SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING)
         return false;
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    if (blend == SDL_BLENDMODE_NONE && src && plain) return CopyPlain(texture, *src, to);
+    if (blend == SDL_BLENDMODE_NONE && src && plain) return CopyPlain(texture, format, *src, to);
     const TextureLook* look = TextureLook::Of(texture);
     if (!look || blend != SDL_BLENDMODE_BLEND) return false;
     const CopyRounding rounding = plain ? CopyRounding::Fast : CopyRounding::General;
@@ -267,16 +267,13 @@ bool QuadPainter::Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rec
     return done;
 }
 
-bool QuadPainter::CopyPlain(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& to) {
+bool QuadPainter::CopyPlain(SDL_Texture* texture, Uint32 format, const SDL_Rect& src, const SDL_Rect& to) {
     SDL_Rect clip;
     SDL_Point offset;
     if (!TargetArea(clip, offset)) return true;  // nothing of it shows
     void* pixels = nullptr;
     int pitch = 0;
-    Uint32 format = 0;
-    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 ||
-        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
-        return false;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     SDL_RenderFlush(renderer_);
     const bool done = PlainCopy(*pixels_, clip, pixels, pitch, format, src, to.x + offset.x, to.y + offset.y);
     SDL_UnlockTexture(texture);

@@ -88,9 +88,9 @@ private:
     // false where SDL is to draw it.
     bool Blend(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& to, SDL_Color tint,
                const PixelPieces* shown);
-    // `src` of an unblended texture in the target's layout copied unscaled at `to` (PlainCopy): false where
-    // SDL is to copy it.
-    bool CopyPlain(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& to);
+    // `src` of an unblended texture (in `format`, the target's layout) copied unscaled at `to` (PlainCopy):
+    // false where SDL is to copy it.
+    bool CopyPlain(SDL_Texture* texture, Uint32 format, const SDL_Rect& src, const SDL_Rect& to);
     // A turned copy blended here as SDL would blend it (BlendTurned): false where SDL is to draw it.
     bool Turn(const Command& command);
     // Where the software renderer draws: the rectangle its clip and viewport leave of the target, and the
